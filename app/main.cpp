@@ -1,0 +1,39 @@
+#include <QGuiApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/render_command.h"
+
+using namespace lunacron;
+
+int main(int argc, char* argv[]) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const auto parsed = ParseCommandLine(args);
+  if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+    std::fprintf(stderr, "lunacron: %s (try --help)\n", error->message.c_str());
+    return 2;
+  }
+  const CommandLine& line = std::get<CommandLine>(parsed);
+  switch (line.command) {
+    case Command::Help:
+      std::fputs(UsageText().c_str(), stdout);
+      return 0;
+    case Command::Version:
+      std::printf("Lunacron %s\n", LUNACRON_VERSION);
+      return 0;
+    case Command::Render: {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      QGuiApplication app(argc, argv);
+      return RunRenderCommand(line);
+    }
+    case Command::MoonInfo:
+      std::fputs("lunacron: --moon-info is not available yet\n", stderr);
+      return 1;
+    case Command::Clock:
+      std::fputs("lunacron: the clock window is not available yet; use --render\n", stderr);
+      return 1;
+  }
+  return 0;
+}
