@@ -1,0 +1,291 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "version/frm_version.h"
+#include "version/version_line.h"
+
+using namespace lunacron;
+using ::testing::ElementsAre;
+
+namespace {
+
+using Link = VersionView::Link;
+using Colour = VersionView::LineColour;
+using Button = VersionView::MouseButton;
+
+constexpr Colour W = Colour::kWhite;
+constexpr Colour G = Colour::kInactiveTitleBar;  // system colour 3
+
+// Line1(0..3) and Line2(0..3) in their raised and sunken colours.
+constexpr std::array<Colour, 4> kMailRaised{W, W, G, G};
+constexpr std::array<Colour, 4> kMailSunken{G, G, W, W};
+constexpr std::array<Colour, 4> kHomeRaised{W, G, W, G};
+constexpr std::array<Colour, 4> kHomeSunken{G, W, G, W};
+
+int Index(Link link) { return link == Link::kMail ? 0 : 1; }
+
+// Keeps what the screen would show, and the order of what the form asked for
+// in a log shared with the message boxes and the shell.
+class FakeView final : public VersionView {
+ public:
+  explicit FakeView(std::vector<std::string>& log) : log_(log) {}
+
+  std::string title, version;
+  bool beta = false, stretched = false, shown = false, closed = false;
+  std::array<bool, 2> box{}, bold{};
+  std::array<std::array<Colour, 4>, 2> colours{};
+  ArgbPicture picture, windowIcon;
+  TwipsRect pictureFrame;
+  std::vector<std::array<double, 2>> moves;
+  bool bothBoxesHiddenSeen = false;
+
+  void SetTitleText(const std::string& text) override { title = text; }
+  void SetVersionText(const std::string& text) override { version = text; }
+  void ShowBetaMark(bool on) override { beta = on; }
+  void ShowLinkBox(Link link, bool on) override {
+    box[Index(link)] = on;
+    if (!box[0] && !box[1]) bothBoxesHiddenSeen = true;
+  }
+  void SetLinkBoxLineColour(Link link, int index, Colour colour) override {
+    colours[Index(link)][static_cast<std::size_t>(index)] = colour;
+    log_.push_back("colour");
+  }
+  void SetLinkBold(Link link, bool on) override { bold[Index(link)] = on; }
+  void SetWindowIcon(const ArgbPicture& icon) override { windowIcon = icon; }
+  void SetPicture(const ArgbPicture& p) override { picture = p; }
+  void SetPictureStretched(bool on) override { stretched = on; }
+  void SetPictureGeometry(const TwipsRect& frame) override { pictureFrame = frame; }
+  double TwipsPerPixel() const override { return 15; }
+  TwipsSize ScreenSize() const override { return {15360, 11520}; }
+  TwipsSize OuterSize() const override { return {2655, 3825}; }
+  void MoveTo(double left, double top) override { moves.push_back({left, top}); }
+  void Show() override { shown = true; }
+  void Close() override {
+    closed = true;
+    shown = false;
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class FakeMessageBoxes final : public MessageBoxes {
+ public:
+  explicit FakeMessageBoxes(std::vector<std::string>& log) : log_(log) {}
+  void Show(const std::string& text, const std::string& title) override {
+    log_.push_back("box [" + title + "] " + text);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class FakeShell final : public DesktopShell {
+ public:
+  explicit FakeShell(std::vector<std::string>& log) : log_(log) {}
+  void OpenUrl(const std::string& url) override { log_.push_back("open " + url); }
+  void ShowHelp(const std::string& path) override { log_.push_back("help " + path); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+class VersionFormTest : public ::testing::Test {
+ protected:
+  VersionFormTest() {
+    auto owned = std::make_unique<FakeView>(log);
+    view = owned.get();
+    form = std::make_unique<frmVersion>(std::move(owned), boxes, shell,
+                                        MakerAddresses{"https://maker.test/", "help@maker.test"},
+                                        [this] { ++unloads; });
+    form->Load();
+  }
+
+  // What the form asked for after the present point, colour changes left out.
+  std::vector<std::string> OutsideCallsFrom(std::size_t start) const {
+    std::vector<std::string> calls;
+    for (std::size_t i = start; i < log.size(); ++i)
+      if (log[i] != "colour") calls.push_back(log[i]);
+    return calls;
+  }
+
+  std::vector<std::string> log;
+  FakeMessageBoxes boxes{log};
+  FakeShell shell{log};
+  FakeView* view = nullptr;
+  std::unique_ptr<frmVersion> form;
+  int unloads = 0;
+};
+
+TEST_F(VersionFormTest, LoadCentresTheOuterBoxAndStartsFromTheDesignState) {
+  ASSERT_EQ(view->moves.size(), 1u);
+  EXPECT_DOUBLE_EQ(view->moves[0][0], (15360 - 2655) / 2.0);
+  EXPECT_DOUBLE_EQ(view->moves[0][1], (11520 - 3825) / 2.0);
+  EXPECT_TRUE(view->beta);
+  EXPECT_FALSE(view->shown);
+  EXPECT_EQ(view->box, (std::array<bool, 2>{false, false}));
+  EXPECT_EQ(view->bold, (std::array<bool, 2>{false, false}));
+  EXPECT_EQ(view->colours[0], kMailRaised);
+  EXPECT_EQ(view->colours[1], kHomeRaised);
+  EXPECT_TRUE(view->stretched);
+  EXPECT_EQ(view->pictureFrame, frmVersion::kIconFrame);
+}
+
+// Each case: a link hovered first (or none), then one pointer move.
+struct HoverCase {
+  const char* name;
+  void (frmVersion::*first)();
+  void (frmVersion::*then)();
+  bool mailBox, homeBox;  // the bold link is the boxed one
+};
+
+TEST_F(VersionFormTest, HoverShowsTheBoxAndBoldOfTheLinkUnderThePointer) {
+  const HoverCase cases[] = {
+      {"mail link", nullptr, &frmVersion::Label2MouseMove, true, false},
+      {"home-page link", nullptr, &frmVersion::Label1MouseMove, false, true},
+      {"mail straight to home page", &frmVersion::Label2MouseMove, &frmVersion::Label1MouseMove, false, true},
+      {"home page straight to mail", &frmVersion::Label1MouseMove, &frmVersion::Label2MouseMove, true, false},
+      {"background", &frmVersion::Label2MouseMove, &frmVersion::FormMouseMove, false, false},
+      {"program name", &frmVersion::Label1MouseMove, &frmVersion::lblAppNameMouseMove, false, false},
+      {"version line", &frmVersion::Label2MouseMove, &frmVersion::lblVersionMouseMove, false, false},
+      {"OK button", &frmVersion::Label1MouseMove, &frmVersion::Command1MouseMove, false, false},
+      {"maker's name keeps mail", &frmVersion::Label2MouseMove, &frmVersion::Label3MouseMove, true, false},
+      {"maker's name keeps home", &frmVersion::Label1MouseMove, &frmVersion::Label3MouseMove, false, true},
+      {"shown beta mark keeps home", &frmVersion::Label1MouseMove, &frmVersion::lblBetaMouseMove, false, true},
+  };
+  for (const HoverCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->FormMouseMove();
+    if (c.first) (form.get()->*c.first)();
+    view->bothBoxesHiddenSeen = false;
+    (form.get()->*c.then)();
+    EXPECT_EQ(view->box, (std::array<bool, 2>{c.mailBox, c.homeBox}));
+    EXPECT_EQ(view->bold, (std::array<bool, 2>{c.mailBox, c.homeBox}));
+    // From one link to the other, never both boxes hidden on the way.
+    if (c.first && (c.mailBox || c.homeBox)) {
+      EXPECT_FALSE(view->bothBoxesHiddenSeen);
+    }
+    EXPECT_TRUE(view->beta);
+  }
+}
+
+TEST_F(VersionFormTest, PressSinksALinkBoxWithAnyButtonAndReleaseRaisesIt) {
+  for (Button button : {Button::kLeft, Button::kRight, Button::kMiddle}) {
+    form->Label2MouseDown(button);
+    EXPECT_EQ(view->colours[0], kMailSunken);
+    EXPECT_EQ(view->colours[1], kHomeRaised);
+    form->Label2MouseUp(button);
+    EXPECT_EQ(view->colours[0], kMailRaised);
+
+    form->Label1MouseDown(button);
+    EXPECT_EQ(view->colours[1], kHomeSunken);
+    EXPECT_EQ(view->colours[0], kMailRaised);
+    form->Label1MouseUp(button);
+    EXPECT_EQ(view->colours[1], kHomeRaised);
+  }
+}
+
+TEST_F(VersionFormTest, MailClickShowsTheNoticeThenOpensANewMailThenRaisesTheBox) {
+  form->Label2MouseDown(Button::kLeft);
+  form->Label2MouseUp(Button::kLeft);
+  const std::size_t start = log.size();
+  form->Label2Click();
+  EXPECT_THAT(OutsideCallsFrom(start),
+              ElementsAre("box [Farrow Software 受け付け] "
+                          "メールのサブジェクト(件名)にソフト名とバージョン番号を銘記してください。\r\n"
+                          "エラーの場合はなるべく詳しく症状を知らせてくださいね。",
+                          "open mailto:help@maker.test"));
+  EXPECT_EQ(log.back(), "colour");  // raised after the mail was opened
+  EXPECT_EQ(view->colours[0], kMailRaised);
+}
+
+TEST_F(VersionFormTest, HomePageClickOpensTheAddressAsItIs) {
+  const std::size_t start = log.size();
+  form->Label1Click();
+  EXPECT_THAT(OutsideCallsFrom(start), ElementsAre("open https://maker.test/"));
+  EXPECT_TRUE(form->IsLoaded());
+}
+
+TEST_F(VersionFormTest, LeftReleaseOverOkClosesTheBoxAndTellsItsOwnerOnce) {
+  form->SHOWVERSION("ルナクロン", 0);
+  form->Command1MouseUp(Button::kLeft);
+  EXPECT_TRUE(view->closed);
+  EXPECT_FALSE(form->IsLoaded());
+  EXPECT_EQ(unloads, 1);
+  form->Unload();  // the window's own close after that changes nothing
+  EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(VersionFormTest, OtherReleasesOverOkShowTheOldVersionNoteAndKeepTheBoxOpen) {
+  form->SHOWVERSION("ルナクロン", 0);
+  for (Button button : {Button::kRight, Button::kMiddle}) {
+    const std::size_t start = log.size();
+    form->Command1MouseUp(button);
+    EXPECT_THAT(OutsideCallsFrom(start), ElementsAre("box [バージョン情報表示フォーム] Version 9 Strovex改"));
+  }
+  EXPECT_TRUE(view->shown);
+  EXPECT_TRUE(form->IsLoaded());
+  EXPECT_EQ(unloads, 0);
+}
+
+TEST_F(VersionFormTest, CloseKeyAndWindowCloseUnload) {
+  form->CloseKeyPressed();
+  EXPECT_TRUE(view->closed);
+  EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(VersionFormTest, ShowVersionFillsAndShowsTheBoxWithTheIconAndHidesTheBetaMarkForZero) {
+  const ArgbPicture icon{1, 1, {0x80112233u}};
+  form->SetIcon(icon);
+  form->SHOWVERSION("ルナクロン", 0);
+  EXPECT_EQ(view->title, "ルナクロン");
+  EXPECT_EQ(view->version, "Version 1.0.58");
+  EXPECT_FALSE(view->beta);
+  EXPECT_TRUE(view->shown);
+  EXPECT_EQ(view->picture, icon);
+  EXPECT_EQ(view->windowIcon, icon);
+}
+
+TEST_F(VersionFormTest, NonZeroBetaLeavesTheMarkAsItIs) {
+  form->SHOWVERSION("テスト版", 1);
+  EXPECT_TRUE(view->beta);  // shown since the load
+  form->SHOWVERSION("テスト版", 0);
+  form->SHOWVERSION("テスト版", -7);
+  EXPECT_FALSE(view->beta);
+}
+
+TEST_F(VersionFormTest, ShowingAnOpenBoxAgainDoesNotCentreItAgain) {
+  form->SHOWVERSION("ルナクロン", 0);
+  view->MoveTo(0, 0);  // the user moved it
+  form->SHOWVERSION("ルナクロン", 0);
+  EXPECT_EQ(view->moves.size(), 2u);
+}
+
+class Pixels final : public PixelSource {
+ public:
+  PixelWords ReadPixels() const override {
+    return {120, 120, std::vector<std::uint32_t>(120 * 120, 0x00123456u)};
+  }
+};
+
+TEST_F(VersionFormTest, FacePictureSitsUnstretchedCentredAndEndsAboveTheTitle) {
+  form->SHOWVERSION("ルナクロン", 0);
+  form->ShowFacePicture(Pixels());
+  EXPECT_FALSE(view->stretched);
+  // 120 pixels = 1800 twips; (2535 - 1800) / 2 = 367.5; 1560 - 2 * 60 = 1440.
+  EXPECT_EQ(view->pictureFrame, (TwipsRect{367.5, 60, 1800, 1440}));
+  ASSERT_EQ(view->picture.words.size(), 120u * 120u);
+  EXPECT_EQ(view->picture.words.front(), 0xFF123456u);  // opaque
+}
+
+TEST(VersionLineTest, NumbersWithoutLeadingZeros) {
+  EXPECT_EQ(VersionLine(1, 0, 58), "Version 1.0.58");
+  EXPECT_EQ(VersionLine(2, 10, 3), "Version 2.10.3");  // version 2.10.0003
+}
+
+}  // namespace
