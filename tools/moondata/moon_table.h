@@ -13,6 +13,8 @@ inline constexpr int kLastTableYear = 3000;
 
 // Every new moon whose local date, after rounding to the hour, lies in the
 // years fromYear to toYear (both included), in the given zone, ascending.
+// The zone must be one that ZoneKnown accepts; the C library reads any other
+// name as UTC.
 std::vector<LocalHour> LocalNewMoons(const std::string& zone, int fromYear, int toYear);
 
 // One table line without its line end: "2000/01/07 03".
