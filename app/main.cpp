@@ -1,8 +1,9 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/clock_app.h"
 #include "app/command_line.h"
 #include "app/render_command.h"
 
@@ -25,15 +26,14 @@ int main(int argc, char* argv[]) {
       return 0;
     case Command::Render: {
       qputenv("QT_QPA_PLATFORM", "offscreen");
-      QGuiApplication app(argc, argv);
+      QApplication app(argc, argv);
       return RunRenderCommand(line);
     }
     case Command::MoonInfo:
       std::fputs("lunacron: --moon-info is not available yet\n", stderr);
       return 1;
     case Command::Clock:
-      std::fputs("lunacron: the clock window is not available yet; use --render\n", stderr);
-      return 1;
+      return RunClock(argc, argv);
   }
   return 0;
 }

@@ -3,19 +3,59 @@
 #include <QImage>
 #include <cstdio>
 
+#include "app/qt_services.h"
 #include "clock/watch_drawing.h"
-#include "qt/face_canvas.h"
-#include "qt/system_clock.h"
+#include "qt/clock_window_view.h"
+#include "settings/ini_file.h"
+#include "window/frm_main.h"
+#include "window/frm_menu.h"
+#include "window/settings_keys.h"
 
 namespace lunacron {
+namespace {
+
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(Instant at) : at_(at) {}
+  Instant Now() const override { return at_; }
+
+ private:
+  Instant at_;
+};
+
+// Without a window, messages go to standard error.
+class ErrorOutput final : public MessageBoxes {
+ public:
+  void Show(const std::string& text, const std::string&) override { std::fprintf(stderr, "lunacron: %s\n", text.c_str()); }
+};
+
+int SizeClassOf(int pixels) { return pixels == 60 ? -1 : pixels == 240 ? 1 : 0; }
+
+}  // namespace
 
 int RunRenderCommand(const CommandLine& line) {
-  const Instant at = line.at.value_or(SystemClock().Now());
-  FaceCanvas canvas(line.sizePixels.value_or(120));
-  canvas.SetPaintHandler([&] { DrawWatch(canvas, at); });
-  if (line.marks) DrawDialMarks(canvas);
-  canvas.Repaint();
-  if (!canvas.Screen().save(QString::fromStdString(line.renderFile), "PNG")) {
+  QtServices qt;
+  FixedClock clock(line.at.value_or(qt.clock.Now()));
+  ErrorOutput messages;
+  Program program({clock, messages, *qt.shell, qt.userStore, qt.host}, QtServices::Factories());
+
+  // The start-up's reads that decide the face, without its writes.
+  program.SetIniPath();
+  program.SetAppFolder();
+  program.LoadNewMoonTable();
+  const std::string& ini = program.IniPath;
+  program.NowSize = line.sizePixels ? SizeClassOf(*line.sizePixels) : ReadIniSizeClass(ini, kMainSection, kNowSizeKey, 0);
+  program.Menu().mnuNT = ReadIniTruthValue(ini, kMainSection, kNTKey, false);
+
+  auto view = std::make_unique<QtClockWindowView>();
+  QtClockWindowView& window = *view;
+  frmMain form(program, std::move(view));
+  const int size = 60 << (program.NowSize + 1);
+  window.Resize(size, size);
+  form.Resize();
+  if (line.marks && ReadIni(ini, kMainSection, kUseLineMojibanKey, "False") == "False") DrawDialMarks(window.Face());
+
+  if (!window.Drawing().Screen().save(QString::fromStdString(line.renderFile), "PNG")) {
     std::fprintf(stderr, "lunacron: cannot write %s\n", line.renderFile.c_str());
     return 1;
   }

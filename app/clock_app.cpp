@@ -1,0 +1,54 @@
+#include "app/clock_app.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include "app/qt_services.h"
+#include "window/program.h"
+
+namespace lunacron {
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = write(signalPipe[1], &byte, 1);
+}
+
+// SIGTERM, SIGINT and SIGHUP end the program as its quit command does, settings written.
+void QuitOnSignals(QApplication& app, Program& program) {
+  if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [&program] {
+    char bytes[16];
+    while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    program.Quit();
+  });
+}
+
+}  // namespace
+
+int RunClock(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Lunacron");
+  QApplication::setQuitOnLastWindowClosed(false);  // the program ends when no form is loaded
+  QtServices services;
+  Program program(services.Services(), QtServices::Factories());
+  QuitOnSignals(app, program);
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&program](QSessionManager&) { program.Quit(); });
+  program.ShowMain();
+  return app.exec();
+}
+
+}  // namespace lunacron

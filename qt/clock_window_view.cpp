@@ -1,0 +1,181 @@
+#include "qt/clock_window_view.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "qt/builtin_face_pictures.h"
+#include "qt/x11_window.h"
+#include "window/round_shape.h"
+
+namespace lunacron {
+
+// The widget forwards its events to the view's form and paints the canvas's screen image.
+class ClockWidget final : public QWidget {
+ public:
+  explicit ClockWidget(QtClockWindowView& view)
+      : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::NoDropShadowWindowHint), view_(&view) {
+    setWindowTitle("Lunacron");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+  }
+
+  void Detach() { view_ = nullptr; }
+
+  // Manual move where no window manager takes the drag.
+  bool manualMove = false;
+  bool systemMove = false;
+  QPoint grabOffset;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (view_) {
+      painter.drawImage(0, 0, view_->canvas_->Screen());
+    } else {
+      painter.fillRect(rect(), Qt::black);
+    }
+  }
+
+  void resizeEvent(QResizeEvent*) override {
+    if (!view_) return;
+    view_->SizeChanged(width());
+    if (view_->events_) view_->events_->Resize();
+  }
+
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && view_ && view_->events_ && !isMinimized()) {
+      view_->events_->Resize();
+    }
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!view_ || !view_->events_) return;
+    const int button = event->button() == Qt::RightButton ? 2 : event->button() == Qt::MiddleButton ? 4 : 1;
+    if (button != 2) grabOffset = event->globalPosition().toPoint() - pos();
+    view_->events_->MouseDown(button);
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (manualMove) move(event->globalPosition().toPoint() - grabOffset);
+  }
+
+  void mouseReleaseEvent(QMouseEvent*) override {
+    // A quick click ends before the window manager took the move: cancel it.
+    if (systemMove) CancelSystemMove(windowHandle());
+    systemMove = false;
+    manualMove = false;
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (view_ && view_->events_) view_->events_->CloseRequested();
+  }
+
+ private:
+  QtClockWindowView* view_;
+};
+
+QtClockWindowView::QtClockWindowView()
+    : widget_(new ClockWidget(*this)),
+      timer1_([this] {
+        if (events_) events_->Timer1Tick();
+      }) {
+  for (int k = 0; k < 3; ++k) pictures_[static_cast<std::size_t>(k)].image = BuiltInFacePicture(k);
+  SizeChanged(120);
+}
+
+QtClockWindowView::~QtClockWindowView() {
+  timer1_.Stop();
+  widget_->Detach();
+  widget_->hide();
+  widget_->deleteLater();
+}
+
+QWidget& QtClockWindowView::Widget() { return *widget_; }
+
+void QtClockWindowView::SizeChanged(int size) {
+  if (canvas_ && canvas_->Size() == size) return;
+  canvas_ = std::make_unique<FaceCanvas>(size);
+  canvas_->SetPaintHandler([this] {
+    if (events_) events_->Paint();
+  });
+  canvas_->SetChangedHandler([this] { widget_->update(); });
+}
+
+void QtClockWindowView::SetFaceLayerToPicture(int k) {
+  canvas_->SetFaceLayer(pictures_.at(static_cast<std::size_t>(k)).image);
+}
+
+bool QtClockWindowView::LoadPictureOfSize(const std::string& path, int size) {
+  QImageReader reader(QString::fromStdString(path));
+  reader.setDecideFormatFromContent(true);
+  // The header's size first: a picture of the wrong size is never decoded.
+  if (reader.size() != QSize(size, size)) return false;
+  QImage image = reader.read();
+  if (image.isNull() || image.size() != QSize(size, size)) return false;
+  loaded_ = std::move(image);
+  return true;
+}
+
+void QtClockWindowView::AcceptLoadedPicture(int k) {
+  if (!loaded_.isNull()) pictures_.at(static_cast<std::size_t>(k)).image = loaded_;
+}
+
+double QtClockWindowView::TwipsPerPixelX() const { return 1440.0 / widget_->screen()->logicalDotsPerInchX(); }
+double QtClockWindowView::TwipsPerPixelY() const { return 1440.0 / widget_->screen()->logicalDotsPerInchY(); }
+
+PixelRect QtClockWindowView::Geometry() const {
+  return {widget_->x(), widget_->y(), widget_->width(), widget_->height()};
+}
+
+void QtClockWindowView::Move(int left, int top) { widget_->move(left, top); }
+
+void QtClockWindowView::Resize(int width, int height) {
+  widget_->setFixedSize(width, height);
+  SizeChanged(width);
+}
+
+void QtClockWindowView::ApplyRoundShape() {
+  QRegion region;
+  for (const RowSpan& span : InscribedDiscSpans(widget_->width())) {
+    region += QRect(span.left, span.y, span.right - span.left, 1);
+  }
+  widget_->setMask(region);
+}
+
+void QtClockWindowView::SetAlwaysOnTop(bool on) {
+  const Qt::WindowFlags flags = widget_->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+  // Changed on the existing native window, so it neither moves nor is recreated.
+  widget_->overrideWindowFlags(flags);
+  if (QWindow* window = widget_->windowHandle()) window->setFlags(flags);
+}
+
+bool QtClockWindowView::IsMinimized() const { return widget_->isMinimized(); }
+
+void QtClockWindowView::Show() {
+  widget_->winId();
+  if (!widget_->isVisible()) SetSkipTaskbar(widget_->windowHandle());
+  widget_->show();
+  widget_->raise();
+}
+
+void QtClockWindowView::Focus() {
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+void QtClockWindowView::StartSystemMove() {
+  QWindow* window = widget_->windowHandle();
+  widget_->systemMove = window && window->startSystemMove();
+  widget_->manualMove = !widget_->systemMove;
+}
+
+}  // namespace lunacron

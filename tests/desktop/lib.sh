@@ -1,0 +1,123 @@
+# Shared steps of the real-desktop tests: a private Xvfb display with openbox,
+# a program folder of the test's own, and bounded waits.
+# Needs LUNACRON_EXE (the built executable) from the test registration.
+set -euo pipefail
+
+work=$(mktemp -d /tmp/lunacron-desktop.XXXXXX)
+pids=()
+
+cleanup() {
+  local status=$?
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [ "$status" -ne 0 ] && [ -d "$work" ]; then
+    echo "--- kept $work for inspection"
+  else
+    rm -rf "$work"
+  fi
+  exit "$status"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a command until it succeeds, for at most the given seconds.
+wait_for() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+start_desktop() {
+  local display
+  for display in $(seq $((100 + RANDOM % 400)) 600); do
+    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
+  done
+  export DISPLAY=":$display"
+  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_for 20 xdpyinfo -display "$DISPLAY" || fail "Xvfb did not start"
+  export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" HOME="$work/home"
+  mkdir -m700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  if [ "${1:-}" != "--no-wm" ]; then
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+    wait_for 5 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
+  fi
+  xsetroot -solid '#40a040'
+}
+
+start_tray_host() {
+  trayer --edge top --align right --widthtype request --height 24 --SetDockType true --transparent false \
+    >"$work/trayer.log" 2>&1 &
+  pids+=($!)
+  wait_for 10 sh -c 'xwininfo -root -tree | grep -q -i trayer' || fail "trayer did not start"
+}
+
+# A program folder of this test's own: the executable, the shipped data, and the settings file it writes.
+make_program_folder() {
+  program="$work/program"
+  mkdir -p "$program"
+  cp "$LUNACRON_EXE" "$program/lunacron"
+  local source_folder
+  source_folder=$(dirname "$LUNACRON_EXE")
+  for data in moondata.dat; do
+    [ -e "$source_folder/$data" ] && cp -r "$source_folder/$data" "$program/"
+  done
+  ini="$program/lunacron.ini"
+}
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+
+# Starts the clock in the background; sets clock_pid.
+start_clock() {
+  "$program/lunacron" "$@" >"$work/clock.log" 2>&1 &
+  clock_pid=$!
+  pids+=("$clock_pid")
+}
+
+# Prints the id of the mapped clock window once it is there.
+clock_window() {
+  local id
+  for _ in $(seq 1 200); do
+    id=$(xdotool search --onlyvisible --name '^Lunacron$' 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  cat "$work/clock.log" >&2 || true
+  fail "the clock window did not map"
+}
+
+# Left, top, width, height of a window on the screen.
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# Waits for the clock process to end; fails after the given seconds.
+wait_clock_exit() {
+  local seconds=${1:-10}
+  local deadline=$((SECONDS + seconds))
+  while kill -0 "$clock_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the clock did not end"
+    sleep 0.1
+  done
+  wait "$clock_pid" 2>/dev/null || true
+}
+
+# The value of a key in the settings file.
+ini_value() {
+  local section=$1 key=$2
+  awk -v s="[$section]" -v k="$key" '
+    { sub(/\r$/, "") }
+    /^\[/ { in_section = ($0 == s); next }
+    in_section && index($0, k "=") == 1 { print substr($0, length(k) + 2); exit }' "$ini"
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace lunacron {
+
+// What the program asks of the process it runs in.
+class ProgramHost {
+ public:
+  virtual ~ProgramHost() = default;
+  // Full path of the running executable.
+  virtual std::string ExecutablePath() const = 0;
+  // Ends the event loop: no form is loaded any more.
+  virtual void Quit() = 0;
+  // Runs the function once the present event has been handled.
+  virtual void Defer(std::function<void()> work) = 0;
+  // Handles pending events for at least the given time (0: only what is pending).
+  virtual void ProcessEvents(int minimumMs) = 0;
+};
+
+}  // namespace lunacron

@@ -1,0 +1,176 @@
+#include "window/frm_main.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "clock/minute_timer.h"
+#include "clock/watch_drawing.h"
+#include "moon/moon_shading.h"
+#include "settings/ini_file.h"
+#include "settings/readings.h"
+#include "window/frm_menu.h"
+#include "window/program.h"
+#include "window/settings_keys.h"
+#include "window/twips.h"
+
+namespace lunacron {
+namespace {
+
+constexpr const char* kLauncherApplication = "Telvo";
+constexpr const char* kLauncherSection = "Utility\\TORVASH";
+
+}  // namespace
+
+frmMain::frmMain(Program& program, std::unique_ptr<ClockWindowView> view)
+    : program_(program), view_(std::move(view)) {
+  view_->SetEvents(this);
+  MoveTwips(kDesignLeft, kDesignTop);
+  view_->Timer1().Start(kFirstTimerInterval);
+}
+
+frmMain::~frmMain() {
+  view_->Timer1().Stop();
+  view_->SetEvents(nullptr);
+}
+
+int frmMain::PictureIndex() const { return program_.NowSize + 1; }
+int frmMain::FacePixels() const { return 60 << PictureIndex(); }
+
+double frmMain::LeftTwips() const { return PixelsToTwips(view_->Geometry().left, view_->TwipsPerPixelX()); }
+double frmMain::TopTwips() const { return PixelsToTwips(view_->Geometry().top, view_->TwipsPerPixelY()); }
+
+void frmMain::MoveTwips(double left, double top) {
+  view_->Move(TwipsToPixels(left, view_->TwipsPerPixelX()), TwipsToPixels(top, view_->TwipsPerPixelY()));
+}
+
+void frmMain::Load() {
+  UserStore& store = program_.Services().userStore;
+  if (!store.Read(kLauncherApplication, kLauncherSection, "Version", "").empty()) {
+    store.Write(kLauncherApplication, kLauncherSection, "Tuika 1", "ルナクロン");
+    store.Write(kLauncherApplication, kLauncherSection, "TuikaName 1", "Lunacron");
+  }
+
+  program_.SetIniPath();
+  program_.SetAppFolder();
+  program_.LoadNewMoonTable();
+
+  const std::string& ini = program_.IniPath;
+  program_.TraySetting = ReadIniWholeNumber(ini, kTaskTraySection, kSettingKey, 0);
+  if (program_.TraySetting == 1) {
+    program_.LoadTaskTray();
+    program_.Menu().mnuTaskTray = true;
+  } else {
+    program_.Menu().mnuTaskTray = false;
+  }
+  if (ReadIni(ini, kMainSection, kUseLineMojibanKey, "False") == "True") program_.Menu().mnuUseLineMojiban = true;
+  if (ReadIni(ini, kMainSection, kMitikakeKey, "True") == "True") program_.Menu().mnuSetMitikake = true;
+  // The defaults are the window's present place.
+  MoveTwips(LeftTwips(), ReadIniWholeNumber(ini, kMainSection, kTopKey, WholeTwips(TopTwips())));
+  MoveTwips(ReadIniWholeNumber(ini, kMainSection, kLeftKey, WholeTwips(LeftTwips())), TopTwips());
+  program_.NowSize = ReadIniSizeClass(ini, kMainSection, kNowSizeKey, 0);
+  if (ReadIniTruthValue(ini, kMainSection, kAlwaysOnTopKey, true)) {
+    view_->SetAlwaysOnTop(true);
+    program_.Menu().AlwaysOnTop = true;
+  } else {
+    program_.Menu().AlwaysOnTop = false;
+  }
+  program_.Menu().mnuNT = ReadIniTruthValue(ini, kMainSection, kNTKey, false);
+
+  sizing_ = true;
+  const int size = FacePixels();
+  view_->Resize(size, size);
+  sizing_ = false;
+
+  // A window wholly beyond the left or top edge comes back to it.
+  const double widthTwips = PixelsToTwips(size, view_->TwipsPerPixelX());
+  const double heightTwips = PixelsToTwips(size, view_->TwipsPerPixelY());
+  if (LeftTwips() < -widthTwips) MoveTwips(0, TopTwips());
+  if (TopTwips() < -heightTwips) MoveTwips(LeftTwips(), 0);
+
+  view_->ApplyRoundShape();
+  program_.MainLoaded = 1;
+  view_->Show();
+}
+
+void frmMain::Unload() {
+  const std::string& ini = program_.IniPath;
+  WriteIni(ini, kMainSection, kTopKey, FormatTwips(TopTwips()));
+  WriteIni(ini, kMainSection, kLeftKey, FormatTwips(LeftTwips()));
+  WriteIni(ini, kMainSection, kAlwaysOnTopKey, FlagText(program_.Menu().AlwaysOnTop));
+  WriteIni(ini, kMainSection, kNTKey, FlagText(program_.Menu().mnuNT));
+  program_.MainLoaded = 0;
+  program_.UnloadMenu();
+}
+
+void frmMain::DrawWatch() { lunacron::DrawWatch(view_->Face(), program_.Services().clock.Now()); }
+
+bool frmMain::LoadUserPicture() {
+  const int k = PictureIndex();
+  const int n = FacePixels();
+  for (const char* extension : {".bmp", ".jpg", ".gif"}) {
+    const std::string path = program_.AppFolder + "useimage" + std::to_string(k) + extension;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) continue;
+    bool accepted = false;
+    if (view_->LoadPictureOfSize(path, n)) {
+      view_->AcceptLoadedPicture(k);
+      accepted = true;
+    } else {
+      program_.Services().messages.Show("useimage" + std::to_string(k) + " の大きさは " + std::to_string(n) +
+                                        " ドット（ピクセル）四方にしてください。");
+    }
+    view_->ClearLoadedPicture();
+    return accepted;  // only the first existing name is tried
+  }
+  return false;
+}
+
+void frmMain::ShadeMoonNow(double fraction) {
+  ShadeMoon(view_->Picture(PictureIndex()), view_->Face(), view_->FaceImage(), fraction, program_.Menu().mnuNT,
+            program_.NowSize);
+}
+
+void frmMain::DrawMojiban() {
+  if (sizing_) return;
+  const bool userPicture = LoadUserPicture();
+  const double fraction = program_.MoonPhase(program_.Services().clock.Now());
+  const std::string& ini = program_.IniPath;
+  if (ReadIni(ini, kMainSection, kMitikakeKey, "True") == "True" && fraction >= 0) {
+    if (userPicture) view_->SetFaceLayerToPicture(PictureIndex());
+    ShadeMoonNow(fraction);
+  } else {
+    view_->SetFaceLayerToPicture(PictureIndex());
+    view_->Face().Repaint();
+  }
+  if (ReadIni(ini, kMainSection, kUseLineMojibanKey, "False") == "False") return;
+  DrawDialMarks(view_->Face());
+}
+
+void frmMain::Resize() {
+  if (sizing_ || view_->IsMinimized()) return;
+  view_->SetFaceLayerToPicture(PictureIndex());
+  DrawMojiban();
+}
+
+void frmMain::Paint() { DrawWatch(); }
+
+void frmMain::MouseDown(int button) {
+  if (button == 2) {
+    program_.Menu().PopUpMenu();
+  } else {
+    view_->StartSystemMove();
+  }
+}
+
+void frmMain::Timer1Tick() {
+  const Clock& clock = program_.Services().clock;
+  RearmMinuteTimer(view_->Timer1(), clock);
+  DrawWatch();
+  const int hour = HourOf(clock.Now());
+  if (lastHour_ == 23 && hour == 0) DrawMojiban();
+  lastHour_ = hour;
+}
+
+void frmMain::CloseRequested() { program_.UnloadMain(); }
+
+}  // namespace lunacron

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/clock_window_view.h"
+
+namespace lunacron {
+
+class Program;
+
+// The clock window: start-up, shape, minute tick, face composition and shutdown.
+class frmMain final : public ClockWindowEvents {
+ public:
+  frmMain(Program& program, std::unique_ptr<ClockWindowView> view);
+  ~frmMain() override;
+
+  // The start-up, up to and including showing the window.
+  void Load();
+  // The shutdown writes; the program object releases the form afterwards.
+  void Unload();
+
+  void DrawWatch();
+  void DrawMojiban();
+
+  void Resize() override;
+  void Paint() override;
+  void MouseDown(int button) override;
+  void Timer1Tick() override;
+  void CloseRequested() override;
+
+  ClockWindowView& View() { return *view_; }
+  bool Sizing() const { return sizing_; }
+  int LastHour() const { return lastHour_; }
+
+  // Design position of the window, in twips.
+  static constexpr double kDesignLeft = 3345;
+  static constexpr double kDesignTop = 1185;
+  static constexpr int kFirstTimerInterval = 60000;
+
+ private:
+  // Size class index k = NowSize + 1, and the face size N in pixels.
+  int PictureIndex() const;
+  int FacePixels() const;
+  bool LoadUserPicture();
+  void ShadeMoonNow(double fraction);
+  double LeftTwips() const;
+  double TopTwips() const;
+  void MoveTwips(double left, double top);
+
+  Program& program_;
+  std::unique_ptr<ClockWindowView> view_;
+  bool sizing_ = false;
+  int lastHour_ = 0;
+};
+
+}  // namespace lunacron

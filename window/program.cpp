@@ -1,0 +1,148 @@
+#include "window/program.h"
+
+#include <filesystem>
+
+#include "moon/moon_phase.h"
+#include "moon/new_moon_table.h"
+#include "window/frm_main.h"
+#include "settings/ini_path.h"
+#include "window/frm_menu.h"
+
+namespace lunacron {
+
+Program::Program(ProgramServices services, FormFactories factories)
+    : services_(services),
+      factories_(std::move(factories)),
+      moon_(std::make_unique<MoonState>(std::vector<Instant>{0.0})) {}
+
+Program::~Program() {
+  // Views go before the forms that listen to them.
+  main_.reset();
+  menu_.reset();
+  taskTray_.reset();
+  version_.reset();
+  retired_.clear();
+}
+
+void Program::SetIniPath() { IniPath = IniPathFor(services_.host.ExecutablePath()); }
+
+void Program::SetAppFolder() {
+  std::string folder = std::filesystem::path(services_.host.ExecutablePath()).parent_path().string();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  AppFolder = folder;
+}
+
+void Program::LoadNewMoonTable() {
+  moon_->ReplaceTable(lunacron::LoadNewMoonTable(AppFolder + "moondata.dat"));
+}
+
+double Program::MoonPhase(Instant t) { return moon_->MoonPhase(t); }
+
+MoonState& Program::Moon() { return *moon_; }
+
+frmMain& Program::Main() {
+  if (!main_) {
+    main_ = std::make_unique<frmMain>(*this, factories_.clockWindowView());
+    main_->Load();
+  }
+  return *main_;
+}
+
+void Program::ShowMain() {
+  const bool wasLoaded = main_ != nullptr;
+  frmMain& form = Main();
+  if (wasLoaded) {
+    form.View().Show();
+  }
+}
+
+void Program::UnloadMain() {
+  if (!main_) return;
+  main_->Unload();
+  Retire(main_);
+  EndWhenNoFormLoaded();
+}
+
+frmMenu& Program::Menu() {
+  if (!menu_) menu_ = std::make_unique<frmMenu>(*this, factories_.popupMenuView());
+  return *menu_;
+}
+
+void Program::UnloadMenu() {
+  if (!menu_) return;
+  menu_->Unload();
+  Retire(menu_);
+  EndWhenNoFormLoaded();
+}
+
+void Program::LoadTaskTray() {
+  if (taskTray_ || !factories_.taskTray) return;
+  taskTray_ = factories_.taskTray(*this);
+  taskTray_->Load();
+}
+
+void Program::UnloadTaskTray() {
+  if (!taskTray_) return;
+  taskTray_->Unload();
+  Retire(taskTray_);
+  EndWhenNoFormLoaded();
+}
+
+VersionForm& Program::Version() {
+  if (!version_) {
+    version_ = factories_.version(*this);
+    version_->Load();
+  }
+  return *version_;
+}
+
+void Program::UnloadVersion() {
+  if (!version_) return;
+  Retire(version_);
+  EndWhenNoFormLoaded();
+}
+
+void Program::Quit() {
+  UnloadMain();
+  UnloadTaskTray();
+  UnloadMenu();
+  UnloadVersion();
+}
+
+bool Program::AnyFormLoaded() const { return main_ || menu_ || taskTray_ || version_; }
+
+bool Program::KeepsRunning() const {
+  // A tray form whose icon no tray can show would leave the program unreachable.
+  return main_ || menu_ || version_ || (taskTray_ && taskTray_->IconVisible());
+}
+
+template <class Form>
+void Program::Retire(std::unique_ptr<Form>& form) {
+  // A form may be released from inside its own handler: keep it until the event is done.
+  retired_.push_back(std::shared_ptr<Form>(std::move(form)));
+  if (!releasePending_) {
+    releasePending_ = true;
+    services_.host.Defer([this] { ReleaseRetired(); });
+  }
+}
+
+void Program::ReleaseRetired() {
+  releasePending_ = false;
+  if (commandLoops_ > 0) return;  // LeaveCommandLoop releases them
+  retired_.clear();
+}
+
+void Program::LeaveCommandLoop() {
+  if (--commandLoops_ == 0 && !releasePending_ && !retired_.empty()) {
+    releasePending_ = true;
+    services_.host.Defer([this] { ReleaseRetired(); });
+  }
+}
+
+void Program::EndWhenNoFormLoaded() {
+  if (ended_ || KeepsRunning()) return;
+  ended_ = true;
+  services_.host.Quit();
+}
+
+}  // namespace lunacron

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clock/instant.h"
+#include "ui/clock.h"
+#include "ui/clock_window_view.h"
+#include "ui/desktop_shell.h"
+#include "ui/menu_view.h"
+#include "ui/message_box.h"
+#include "ui/program_host.h"
+#include "ui/user_store.h"
+#include "window/form_slots.h"
+
+namespace lunacron {
+
+class frmMain;
+class frmMenu;
+class MoonState;
+class Program;
+
+// What the forms talk to outside themselves.
+struct ProgramServices {
+  Clock& clock;
+  MessageBoxes& messages;
+  DesktopShell& shell;
+  UserStore& userStore;
+  ProgramHost& host;
+};
+
+// How the forms and their views are made; app/ gives the Qt ones, tests give fakes.
+struct FormFactories {
+  std::function<std::unique_ptr<ClockWindowView>()> clockWindowView;
+  std::function<std::unique_ptr<PopupMenuView>()> popupMenuView;
+  std::function<std::unique_ptr<TaskTrayForm>(Program&)> taskTray;
+  std::function<std::unique_ptr<VersionForm>(Program&)> version;
+};
+
+// The program-wide values and the forms' lifetime: a form is created when first
+// referred to and released when unloaded; the program ends when no form is loaded.
+class Program {
+ public:
+  Program(ProgramServices services, FormFactories factories);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  const ProgramServices& Services() const { return services_; }
+
+  std::string IniPath;
+  std::string AppFolder;  // with a trailing separator
+  int NowSize = 0;        // -1, 0, 1 for 60, 120, 240 pixels
+  int TraySetting = 0;    // 1 while the tray icon is wanted
+  int MainLoaded = 0;     // 1 while the clock window is loaded
+
+  // IniPath and AppFolder from the running executable's place.
+  void SetIniPath();
+  void SetAppFolder();
+  // The new-moon table and the bracketing new moons of the last phase asked for.
+  void LoadNewMoonTable();
+  double MoonPhase(Instant t);
+  MoonState& Moon();
+
+  // Loads the clock window (its whole start-up) when it is not loaded.
+  frmMain& Main();
+  frmMain* LoadedMain() { return main_.get(); }
+  // Loads the clock window when needed and shows it.
+  void ShowMain();
+  void UnloadMain();
+
+  frmMenu& Menu();
+  frmMenu* LoadedMenu() { return menu_.get(); }
+  void UnloadMenu();
+
+  // Loading the tray form twice does nothing.
+  void LoadTaskTray();
+  TaskTrayForm* LoadedTaskTray() { return taskTray_.get(); }
+  void UnloadTaskTray();
+
+  VersionForm& Version();
+  VersionForm* LoadedVersion() { return version_.get(); }
+  void UnloadVersion();
+
+  // Closes every form in the order of the quit command; the program ends.
+  void Quit();
+
+  bool AnyFormLoaded() const;
+  // Some form is loaded that the user can reach.
+  bool KeepsRunning() const;
+  // Set while a command runs its own event loop; released forms are kept until it ends.
+  void EnterCommandLoop() { ++commandLoops_; }
+  void LeaveCommandLoop();
+
+ private:
+  template <class Form>
+  void Retire(std::unique_ptr<Form>& form);
+  void EndWhenNoFormLoaded();
+  void ReleaseRetired();
+
+  ProgramServices services_;
+  FormFactories factories_;
+  std::unique_ptr<MoonState> moon_;
+  std::unique_ptr<frmMain> main_;
+  std::unique_ptr<frmMenu> menu_;
+  std::unique_ptr<TaskTrayForm> taskTray_;
+  std::unique_ptr<VersionForm> version_;
+  std::vector<std::shared_ptr<void>> retired_;
+  int commandLoops_ = 0;
+  bool releasePending_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace lunacron
