@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clock/instant.h"
+
+namespace lunacron {
+
+// The instants of successive new moons, in file order. The table always holds at
+// least one entry; the single entry 0 means no data.
+//
+// The text is read as fields: a field ends at a comma or a line end (LF or CR LF);
+// blanks before a field are skipped, and so are blanks at the end of an unquoted
+// field; a field that begins with a double quote runs to the next one, without the
+// quotes. Characters 1 to 10 of a field are the date (2000/01/06 or 2000-01-06),
+// the last two the hour (not range-checked). The entry is date + hour / 24.
+// A field whose date or hour does not convert, an empty one included, is skipped.
+std::vector<Instant> ParseNewMoonTable(std::string_view text);
+
+// The table of the file at path; a missing or empty file gives the single entry 0.
+// The file is read in pieces, so memory follows the entries kept, not the file's size.
+std::vector<Instant> LoadNewMoonTable(const std::string& path);
+
+}  // namespace lunacron
