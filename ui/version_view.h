@@ -63,7 +63,7 @@ class VersionView {
   virtual TwipsSize ScreenSize() const = 0;
   // The box with its window frame.
   virtual TwipsSize OuterSize() const = 0;
-  // The outer top left corner on the screen.
+  // The outer top left corner, from the screen's top left corner.
   virtual void MoveTo(double left, double top) = 0;
 
   // Modeless: returns at once.

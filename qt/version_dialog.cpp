@@ -1,0 +1,407 @@
+#include "qt/version_dialog.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "qt/x11_window.h"
+#include "version/frm_version.h"
+
+namespace lunacron {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr char kCaption[] = "バージョン情報";
+
+// Font families with the installed look-alikes after them.
+const QStringList kMincho{"ＭＳ Ｐ明朝", "IPAPMincho"};
+const QStringList kGothic{"ＭＳ Ｐゴシック", "IPAPGothic"};
+const QStringList kCourier{"Courier New", "Liberation Mono"};
+
+const QColor kWhite(255, 255, 255);
+const QColor kInactiveTitleBar(128, 128, 128);  // system colour 3, standard scheme
+const QColor kTitleBarText(255, 255, 255);      // system colour 9, standard scheme
+
+// A line in twips from the client area's top left corner.
+struct TwipsLine {
+  double x1, y1, x2, y2;
+};
+
+struct FrameLine {
+  TwipsLine at;
+  VersionView::LineColour colour;
+  int width;  // pixels
+};
+
+using C = VersionView::LineColour;
+
+// Line3(4), (0), (1), (5), (2), (3), (6), (7): each one over the earlier ones.
+constexpr FrameLine kFrame[] = {
+    {{2520, 0, 2520, 3300}, C::kTitleBarText, 1},    {{2520, 3300, 0, 3300}, C::kTitleBarText, 1},
+    {{2520, 3300, 0, 3300}, C::kInactiveTitleBar, 2}, {{2520, 0, 2520, 3300}, C::kInactiveTitleBar, 2},
+    {{0, 0, 2520, 0}, C::kInactiveTitleBar, 2},       {{0, 3300, 0, 0}, C::kInactiveTitleBar, 2},
+    {{0, 0, 2520, 0}, C::kTitleBarText, 3},           {{0, 3300, 0, 0}, C::kTitleBarText, 3},
+};
+
+// Line1(0..3) round the mail link, Line2(0..3) round the home-page link; one pixel wide.
+constexpr TwipsLine kBoxLines[2][4] = {
+    {{120, 2280, 2400, 2280}, {120, 2520, 120, 2280}, {120, 2520, 2400, 2520}, {2400, 2520, 2400, 2280}},
+    {{120, 2520, 120, 2760}, {120, 2760, 2400, 2760}, {120, 2520, 2400, 2520}, {2400, 2520, 2400, 2760}},
+};
+
+// The design colours of the box lines: raised.
+constexpr std::array<std::array<C, 4>, 2> kDesignBoxColours{{
+    {C::kWhite, C::kWhite, C::kInactiveTitleBar, C::kInactiveTitleBar},
+    {C::kWhite, C::kInactiveTitleBar, C::kWhite, C::kInactiveTitleBar},
+}};
+
+constexpr double kCentreLine = 1267.5;  // the labels' and the button's centre, twips
+
+QColor ToColor(C colour) {
+  switch (colour) {
+    case C::kWhite:
+      return kWhite;
+    case C::kInactiveTitleBar:
+      return kInactiveTitleBar;
+    case C::kTitleBarText:
+      return kTitleBarText;
+  }
+  return kWhite;
+}
+
+QFont MakeFont(const QStringList& families, double points, bool bold) {
+  QFont font;
+  font.setFamilies(families);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QImage ToImage(const ArgbPicture& picture) {
+  if (picture.width <= 0 || picture.rows <= 0 ||
+      picture.words.size() < static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.rows))
+    return {};
+  QImage image(picture.width, picture.rows, QImage::Format_ARGB32);
+  const auto rowBytes = static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t);
+  for (int y = 0; y < picture.rows; ++y)
+    std::memcpy(image.scanLine(y), &picture.words[static_cast<std::size_t>(y * picture.width)], rowBytes);
+  return image;
+}
+
+std::optional<VersionView::MouseButton> ToButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return VersionView::MouseButton::kLeft;
+    case Qt::RightButton:
+      return VersionView::MouseButton::kRight;
+    case Qt::MiddleButton:
+      return VersionView::MouseButton::kMiddle;
+    default:
+      return std::nullopt;
+  }
+}
+
+int Index(VersionView::Link link) { return link == VersionView::Link::kMail ? 0 : 1; }
+
+}  // namespace
+
+// The picture frame: the picture stretched to the frame, or at its own size from the top left corner.
+class VersionDialog::PictureBox final : public QWidget {
+ public:
+  explicit PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // the dialog gets the pointer
+  }
+  void SetImage(QImage image) {
+    image_ = std::move(image);
+    update();
+  }
+  void SetStretched(bool stretched) {
+    stretched_ = stretched;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (image_.isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretched_) {
+      painter.drawImage(rect(), image_);
+    } else {
+      painter.drawImage(0, 0, image_);
+    }
+  }
+
+ private:
+  QImage image_;
+  bool stretched_ = true;
+};
+
+VersionDialog::VersionDialog()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QString::fromUtf8(kCaption));
+  setFont(MakeFont(kMincho, 9, false));
+  setFixedSize(Px(frmVersion::kClientWidth), Px(frmVersion::kClientHeight));
+  setMouseTracking(true);
+  boxColours_ = kDesignBoxColours;
+
+  picture_ = new PictureBox(this);
+  picture_->setObjectName("imgIcon");
+  SetPictureGeometry(frmVersion::kIconFrame);
+
+  lblBeta_ = AddLabel("lblBeta", "β", MakeFont(kGothic, 27.75, true), 2040, 1500, 495, 495);
+  lblBeta_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette grey = lblBeta_->palette();
+  grey.setColor(QPalette::WindowText, kInactiveTitleBar);
+  lblBeta_->setPalette(grey);
+  lblAppName_ = AddLabel("lblAppName", "テスト", MakeFont(kGothic, 12, true), 945, 1560, 645, 240);
+  lblVersion_ = AddLabel("lblVersion", "Label3", MakeFont(kCourier, 9, false), 120, 1740, 2295, 225);
+  label3_ = AddLabel("Label3", "Telvo", MakeFont(kMincho, 12, true), 540, 1980, 1455, 255);
+  links_[0] = AddLabel("Label2", "Send Mail ", MakeFont(kCourier, 9, false), 120, 2280, 2295, 255);
+  links_[1] = AddLabel("Label1", "Visit Home Page", MakeFont(kCourier, 11.25, false), 120, 2520, 2295, 255);
+  lblBeta_->raise();  // it takes the pointer while it is shown
+
+  command1_ = new QPushButton("OK", this);
+  command1_->setObjectName("Command1");
+  command1_->setFont(MakeFont(kCourier, 12, false));
+  command1_->setGeometry(Px(360), Px(2880), Px(1815), Px(375));
+  command1_->setAutoDefault(false);
+  command1_->setDefault(true);
+  command1_->setMouseTracking(true);
+  command1_->installEventFilter(this);
+  command1_->setFocus();
+}
+
+VersionDialog::~VersionDialog() = default;
+
+int VersionDialog::Px(double twips) const { return static_cast<int>(std::nearbyint(twips / TwipsPerPixel())); }
+
+QLabel* VersionDialog::AddLabel(const char* name, const char* text, const QFont& font, double left, double top,
+                                double width, double height) {
+  auto* label = new QLabel(QString::fromUtf8(text), this);
+  label->setObjectName(name);
+  label->setFont(font);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  label->setMouseTracking(true);
+  label->installEventFilter(this);
+  return label;
+}
+
+// A label that sizes itself to its text, kept on its centre line.
+void VersionDialog::FitToText(QLabel* label, double centreX, double top) {
+  const QSize size = label->sizeHint();
+  const double centre = centreX / TwipsPerPixel();
+  label->setGeometry(static_cast<int>(std::nearbyint(centre - size.width() / 2.0)), Px(top), size.width(),
+                     size.height());
+}
+
+void VersionDialog::SetTitleText(const std::string& text) {
+  lblAppName_->setText(QString::fromStdString(text));
+  FitToText(lblAppName_, kCentreLine, frmVersion::kAppNameTop);
+}
+
+void VersionDialog::SetVersionText(const std::string& text) {
+  lblVersion_->setText(QString::fromStdString(text));
+  FitToText(lblVersion_, kCentreLine, 1740);
+}
+
+void VersionDialog::ShowBetaMark(bool shown) { lblBeta_->setHidden(!shown); }
+
+void VersionDialog::ShowLinkBox(Link link, bool shown) {
+  bool& now = boxShown_[static_cast<std::size_t>(Index(link))];
+  if (now == shown) return;
+  now = shown;
+  update();
+}
+
+void VersionDialog::SetLinkBoxLineColour(Link link, int index, LineColour colour) {
+  if (index < 0 || index > 3) return;
+  LineColour& now = boxColours_[static_cast<std::size_t>(Index(link))][static_cast<std::size_t>(index)];
+  if (now == colour) return;
+  now = colour;
+  update();
+}
+
+void VersionDialog::SetLinkBold(Link link, bool bold) {
+  QLabel* label = links_[static_cast<std::size_t>(Index(link))];
+  QFont font = label->font();
+  if (font.bold() == bold) return;
+  font.setBold(bold);
+  label->setFont(font);
+}
+
+void VersionDialog::SetWindowIcon(const ArgbPicture& icon) {
+  setWindowIcon(QIcon(QPixmap::fromImage(ToImage(icon))));
+}
+
+void VersionDialog::SetPicture(const ArgbPicture& picture) { picture_->SetImage(ToImage(picture)); }
+
+void VersionDialog::SetPictureStretched(bool stretched) { picture_->SetStretched(stretched); }
+
+void VersionDialog::SetPictureGeometry(const TwipsRect& frame) {
+  picture_->setGeometry(Px(frame.left), Px(frame.top), Px(frame.width), Px(frame.height));
+}
+
+double VersionDialog::TwipsPerPixel() const { return kTwipsPerInch / logicalDpiY(); }
+
+TwipsSize VersionDialog::ScreenSize() const {
+  const QSize size = screen()->geometry().size();
+  return {size.width() * TwipsPerPixel(), size.height() * TwipsPerPixel()};
+}
+
+TwipsSize VersionDialog::OuterSize() const {
+  const QSize size = frameGeometry().size();
+  return {size.width() * TwipsPerPixel(), size.height() * TwipsPerPixel()};
+}
+
+void VersionDialog::MoveTo(double left, double top) {
+  move(screen()->geometry().topLeft() + QPoint(Px(left), Px(top)));
+}
+
+void VersionDialog::Show() {
+  if (!isVisible()) {
+    winId();
+    SetSkipTaskbar(windowHandle());
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void VersionDialog::Close() { hide(); }
+
+void VersionDialog::reject() {
+  if (form_) {
+    form_->Unload();
+  } else {
+    QDialog::reject();
+  }
+}
+
+void VersionDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const auto draw = [&](const TwipsLine& line, const QColor& colour, int width) {
+    // A pen of this width centred on the line, the same extent past each end.
+    const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
+    const int y1 = Px(std::min(line.y1, line.y2)), y2 = Px(std::max(line.y1, line.y2));
+    const int back = width / 2;
+    painter.fillRect(QRect(QPoint(x1 - back, y1 - back), QPoint(x2 - back + width - 1, y2 - back + width - 1)),
+                     colour);
+  };
+  for (const FrameLine& line : kFrame) draw(line.at, ToColor(line.colour), line.width);
+  for (std::size_t box = 0; box < 2; ++box) {
+    if (!boxShown_[box]) continue;
+    for (std::size_t i = 0; i < 4; ++i) draw(kBoxLines[box][i], ToColor(boxColours_[box][i]), 1);
+  }
+}
+
+void VersionDialog::mouseMoveEvent(QMouseEvent*) {
+  if (form_) form_->FormMouseMove();
+}
+
+void VersionDialog::keyPressEvent(QKeyEvent* event) {
+  if (!CloseKey(event)) QDialog::keyPressEvent(event);
+}
+
+void VersionDialog::closeEvent(QCloseEvent* event) {
+  if (!form_) {
+    QDialog::closeEvent(event);
+    return;
+  }
+  form_->Unload();
+  event->accept();
+}
+
+bool VersionDialog::CloseKey(QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !form_) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  form_->CloseKeyPressed();
+  return true;
+}
+
+bool VersionDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (!form_) return QDialog::eventFilter(watched, event);
+  if (watched == command1_) return CloseKey(event) || ButtonEvent(event);
+  if (watched == links_[0]) return LinkEvent(Link::kMail, event);
+  if (watched == links_[1]) return LinkEvent(Link::kHomePage, event);
+  const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+                     event->type() == QEvent::MouseButtonRelease ||
+                     event->type() == QEvent::MouseButtonDblClick;
+  if (!mouse) return false;
+  if (event->type() == QEvent::MouseMove) {
+    if (watched == lblAppName_) form_->lblAppNameMouseMove();
+    if (watched == lblVersion_) form_->lblVersionMouseMove();
+    if (watched == label3_) form_->Label3MouseMove();
+    if (watched == lblBeta_) form_->lblBetaMouseMove();
+  }
+  return true;  // the labels' mouse events stop here, not at the dialog
+}
+
+bool VersionDialog::LinkEvent(Link link, QEvent* event) {
+  const std::size_t i = static_cast<std::size_t>(Index(link));
+  const bool mail = link == Link::kMail;
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      mail ? form_->Label2MouseMove() : form_->Label1MouseMove();
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      const auto button = ToButton(static_cast<QMouseEvent*>(event)->button());
+      if (!button) return true;
+      // The second press of a double click sinks and raises the box but opens nothing.
+      doubleClicked_[i] = event->type() == QEvent::MouseButtonDblClick;
+      mail ? form_->Label2MouseDown(*button) : form_->Label1MouseDown(*button);
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const auto button = ToButton(mouse->button());
+      if (!button) return true;
+      mail ? form_->Label2MouseUp(*button) : form_->Label1MouseUp(*button);
+      const bool over = links_[i]->rect().contains(mouse->position().toPoint());
+      if (*button == MouseButton::kLeft && over && !doubleClicked_[i]) {
+        mail ? form_->Label2Click() : form_->Label1Click();
+      }
+      doubleClicked_[i] = false;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool VersionDialog::ButtonEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      form_->Command1MouseMove();
+      return !command1_->isDown();  // a held button follows the pointer itself
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const auto button = ToButton(mouse->button());
+      if (button && command1_->rect().contains(mouse->position().toPoint())) form_->Command1MouseUp(*button);
+      return mouse->button() != Qt::LeftButton;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace lunacron
