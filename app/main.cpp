@@ -5,6 +5,7 @@
 
 #include "app/clock_app.h"
 #include "app/command_line.h"
+#include "app/moon_info_command.h"
 #include "app/render_command.h"
 
 using namespace lunacron;
@@ -29,9 +30,10 @@ int main(int argc, char* argv[]) {
       QApplication app(argc, argv);
       return RunRenderCommand(line);
     }
-    case Command::MoonInfo:
-      std::fputs("lunacron: --moon-info is not available yet\n", stderr);
-      return 1;
+    case Command::MoonInfo: {
+      QCoreApplication app(argc, argv);
+      return RunMoonInfoCommand(line, QCoreApplication::applicationDirPath().toStdString());
+    }
     case Command::Clock:
       return RunClock(argc, argv);
   }
