@@ -49,7 +49,7 @@ using C = VersionView::LineColour;
 
 // Line3(4), (0), (1), (5), (2), (3), (6), (7): each one over the earlier ones.
 constexpr FrameLine kFrame[] = {
-    {{2520, 0, 2520, 3300}, C::kTitleBarText, 1},    {{2520, 3300, 0, 3300}, C::kTitleBarText, 1},
+    {{2520, 0, 2520, 3300}, C::kTitleBarText, 1},     {{2520, 3300, 0, 3300}, C::kTitleBarText, 1},
     {{2520, 3300, 0, 3300}, C::kInactiveTitleBar, 2}, {{2520, 0, 2520, 3300}, C::kInactiveTitleBar, 2},
     {{0, 0, 2520, 0}, C::kInactiveTitleBar, 2},       {{0, 3300, 0, 0}, C::kInactiveTitleBar, 2},
     {{0, 0, 2520, 0}, C::kTitleBarText, 3},           {{0, 3300, 0, 0}, C::kTitleBarText, 3},
@@ -187,10 +187,12 @@ VersionDialog::VersionDialog()
 
 VersionDialog::~VersionDialog() = default;
 
-int VersionDialog::Px(double twips) const { return static_cast<int>(std::nearbyint(twips / TwipsPerPixel())); }
+int VersionDialog::Px(double twips) const {
+  return static_cast<int>(std::nearbyint(twips / TwipsPerPixel()));
+}
 
-QLabel* VersionDialog::AddLabel(const char* name, const char* text, const QFont& font, double left, double top,
-                                double width, double height) {
+QLabel* VersionDialog::AddLabel(const char* name, const char* text, const QFont& font, double left,
+                                double top, double width, double height) {
   auto* label = new QLabel(QString::fromUtf8(text), this);
   label->setObjectName(name);
   label->setFont(font);
@@ -299,8 +301,8 @@ void VersionDialog::paintEvent(QPaintEvent*) {
     const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
     const int y1 = Px(std::min(line.y1, line.y2)), y2 = Px(std::max(line.y1, line.y2));
     const int back = width / 2;
-    painter.fillRect(QRect(QPoint(x1 - back, y1 - back), QPoint(x2 - back + width - 1, y2 - back + width - 1)),
-                     colour);
+    painter.fillRect(
+        QRect(QPoint(x1 - back, y1 - back), QPoint(x2 - back + width - 1, y2 - back + width - 1)), colour);
   };
   for (const FrameLine& line : kFrame) draw(line.at, ToColor(line.colour), line.width);
   for (std::size_t box = 0; box < 2; ++box) {

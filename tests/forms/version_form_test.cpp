@@ -156,7 +156,8 @@ TEST_F(VersionFormTest, HoverShowsTheBoxAndBoldOfTheLinkUnderThePointer) {
       {"OK button", &frmVersion::Label1MouseMove, &frmVersion::Command1MouseMove, false, false},
       {"maker's name keeps mail", &frmVersion::Label2MouseMove, &frmVersion::Label3MouseMove, true, false},
       {"maker's name keeps home", &frmVersion::Label1MouseMove, &frmVersion::Label3MouseMove, false, true},
-      {"shown beta mark keeps home", &frmVersion::Label1MouseMove, &frmVersion::lblBetaMouseMove, false, true},
+      {"shown beta mark keeps home", &frmVersion::Label1MouseMove, &frmVersion::lblBetaMouseMove, false,
+       true},
   };
   for (const HoverCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,3 +1,5 @@
+#include "qt/version_dialog.h"
+
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "qt/version_dialog.h"
 #include "version/frm_version.h"
 
 using namespace lunacron;
