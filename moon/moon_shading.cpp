@@ -64,7 +64,7 @@ double LightFactor(double f, double x) {
     o = -o;
     x = -x;
   }
-  const double dark = (std::cos(kLunationTurn * f) + 1) * kDarkScale;
+  const double dark = (c + 1) * kDarkScale;  // the same cosine
   if (o > x + w) return 1;
   if (o > x - w) {
     const double u = (1 + std::sin(kQuarterTurn * (o - x) / w)) / 2;
