@@ -1,0 +1,116 @@
+#include "tray/frm_task_tray.h"
+
+#include "clock/minute_timer.h"
+#include "tray/phase_icon_index.h"
+#include "tray/tray_routines.h"
+#include "window/frm_main.h"
+#include "window/program.h"
+
+namespace lunacron {
+namespace {
+
+// Keeps released forms, this one included, alive while a pop-up menu runs its own event loop.
+class CommandLoop {
+ public:
+  explicit CommandLoop(Program& program) : program_(program) { program_.EnterCommandLoop(); }
+  ~CommandLoop() { program_.LeaveCommandLoop(); }
+  CommandLoop(const CommandLoop&) = delete;
+  CommandLoop& operator=(const CommandLoop&) = delete;
+
+ private:
+  Program& program_;
+};
+
+}  // namespace
+
+frmTaskTray::frmTaskTray(Program& program, std::unique_ptr<TrayView> view, std::unique_ptr<PopupMenuView> menu)
+    : program_(program), view_(std::move(view)), menu_(std::move(menu)) {
+  view_->SetEvents(this);
+}
+
+frmTaskTray::~frmTaskTray() {
+  view_->Timer1().Stop();
+  view_->SetEvents(nullptr);
+}
+
+int frmTaskTray::PhaseIconNow() { return PhaseIconIndex(program_.MoonPhase(program_.Services().clock.Now())); }
+
+void frmTaskTray::Load() {
+  icon_ = PhaseIconNow();
+  TrayAdd("", *this);
+  iconAdded_ = true;
+  view_->Timer1().Start(kTimer1Interval);
+}
+
+void frmTaskTray::Unload() {
+  view_->Timer1().Stop();
+  TrayDelete(*this);
+  iconAdded_ = false;
+}
+
+bool frmTaskTray::IconVisible() const { return iconAdded_ && view_->Available(); }
+
+void frmTaskTray::Timer1Tick() {
+  RearmMinuteTimer(view_->Timer1(), program_.Services().clock);
+  const int index = PhaseIconNow();
+  if (index != lastIconIndex_) SetTray(index);
+  lastIconIndex_ = index;
+}
+
+void frmTaskTray::SetTray(std::int32_t Number) {
+  icon_ = static_cast<std::int16_t>(Number);
+  TrayModify("", *this);
+}
+
+std::vector<MenuEntry> frmTaskTray::MenuEntries() {
+  MenuEntry show;
+  show.id = kMnuShowfrmMain;
+  show.caption = "ルナクロンを表示";
+  show.isDefault = true;  // drawn bold
+  MenuEntry separator;
+  separator.kind = MenuEntry::Kind::Separator;
+  MenuEntry end;
+  end.id = kMnuEnd;
+  end.caption = "終了";
+  return {show, separator, end};
+}
+
+void frmTaskTray::MouseMove(int message) {
+  switch (message) {
+    case kTrayLeftButtonUp:
+      if (program_.MainLoaded == 1 && program_.LoadedMain()) program_.LoadedMain()->View().Focus();
+      break;
+    case kTrayLeftButtonDoubleClick:
+      ShowClockWindow();
+      break;
+    case kTrayRightButtonDown: {
+      std::optional<int> chosen;
+      {
+        CommandLoop loop(program_);
+        chosen = menu_->PopUp(MenuEntries());
+      }
+      // A quit while the menu was open leaves nothing to do.
+      if (!chosen || program_.LoadedTaskTray() != this) break;
+      if (*chosen == kMnuShowfrmMain) mnuShowfrmMainClick();
+      if (*chosen == kMnuEnd) mnuEndClick();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void frmTaskTray::ShowClockWindow() {
+  program_.Main().DrawMojiban();
+  program_.ShowMain();
+}
+
+void frmTaskTray::mnuShowfrmMainClick() { ShowClockWindow(); }
+
+void frmTaskTray::mnuEndClick() {
+  program_.UnloadMain();
+  program_.UnloadMenu();
+  program_.UnloadTaskTray();
+}
+
+}  // namespace lunacron
