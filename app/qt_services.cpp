@@ -1,20 +1,17 @@
 #include "app/qt_services.h"
 
 #include "qt/clock_window_view.h"
+#include "qt/desktop_shell_qt.h"
 #include "qt/qt_popup_menu.h"
+#include "qt/qt_tray_icon.h"
+#include "tray/frm_task_tray.h"
+#include "qt/version_dialog.h"
+#include "version/frm_version.h"
+#include "version/maker_addresses.h"
 
 namespace lunacron {
-namespace {
 
-class NoDesktopShell final : public DesktopShell {
- public:
-  void OpenUrl(const std::string&) override {}
-  void ShowHelp(const std::string&) override {}
-};
-
-}  // namespace
-
-QtServices::QtServices() : shell(std::make_unique<NoDesktopShell>()) {}
+QtServices::QtServices() : shell(std::make_unique<QtDesktopShell>()) {}
 QtServices::~QtServices() = default;
 
 ProgramServices QtServices::Services() { return {clock, messages, *shell, userStore, host}; }
@@ -23,6 +20,17 @@ FormFactories QtServices::Factories() {
   FormFactories factories;
   factories.clockWindowView = [] { return std::make_unique<QtClockWindowView>(); };
   factories.popupMenuView = [] { return std::make_unique<QtPopupMenu>(); };
+  factories.taskTray = [](Program& program) {
+    return std::make_unique<frmTaskTray>(program, std::make_unique<QtTrayIcon>(), std::make_unique<QtPopupMenu>());
+  };
+  factories.version = [](Program& program) {
+    auto dialog = std::make_unique<VersionDialog>();
+    VersionDialog& view = *dialog;
+    auto form = std::make_unique<frmVersion>(std::move(dialog), program.Services().messages, program.Services().shell,
+                                             BuildMakerAddresses(), [&program] { program.UnloadVersion(); });
+    view.SetForm(form.get());
+    return form;
+  };
   return factories;
 }
 

@@ -6,7 +6,6 @@
 #include "app/qt_services.h"
 #include "clock/watch_drawing.h"
 #include "qt/clock_window_view.h"
-#include "settings/ini_file.h"
 #include "window/frm_main.h"
 #include "window/frm_menu.h"
 #include "window/settings_keys.h"
@@ -43,9 +42,9 @@ int RunRenderCommand(const CommandLine& line) {
   program.SetIniPath();
   program.SetAppFolder();
   program.LoadNewMoonTable();
-  const std::string& ini = program.IniPath;
-  program.NowSize = line.sizePixels ? SizeClassOf(*line.sizePixels) : ReadIniSizeClass(ini, kMainSection, kNowSizeKey, 0);
-  program.Menu().mnuNT = ReadIniTruthValue(ini, kMainSection, kNTKey, false);
+  program.NowSize = line.sizePixels ? SizeClassOf(*line.sizePixels)
+                                    : ReadSizeClass(program.ReadSetting(kMainSection, kNowSizeKey, "0")).value_or(0);
+  program.Menu().mnuNT = ReadTruthValue(program.ReadSetting(kMainSection, kNTKey, "False")).value_or(false);
 
   auto view = std::make_unique<QtClockWindowView>();
   QtClockWindowView& window = *view;
@@ -53,7 +52,9 @@ int RunRenderCommand(const CommandLine& line) {
   const int size = 60 << (program.NowSize + 1);
   window.Resize(size, size);
   form.Resize();
-  if (line.marks && ReadIni(ini, kMainSection, kUseLineMojibanKey, "False") == "False") DrawDialMarks(window.Face());
+  if (line.marks && program.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "False") {
+    DrawDialMarks(window.Face());
+  }
 
   if (!window.Drawing().Screen().save(QString::fromStdString(line.renderFile), "PNG")) {
     std::fprintf(stderr, "lunacron: cannot write %s\n", line.renderFile.c_str());

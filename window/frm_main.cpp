@@ -6,7 +6,6 @@
 #include "clock/minute_timer.h"
 #include "clock/watch_drawing.h"
 #include "moon/moon_shading.h"
-#include "settings/ini_file.h"
 #include "settings/readings.h"
 #include "window/frm_menu.h"
 #include "window/program.h"
@@ -54,27 +53,32 @@ void frmMain::Load() {
   program_.SetAppFolder();
   program_.LoadNewMoonTable();
 
-  const std::string& ini = program_.IniPath;
-  program_.TraySetting = ReadIniWholeNumber(ini, kTaskTraySection, kSettingKey, 0);
+  program_.TraySetting = ReadWholeNumber(program_.ReadSetting(kTaskTraySection, kSettingKey, "0")).value_or(0);
   if (program_.TraySetting == 1) {
     program_.LoadTaskTray();
     program_.Menu().mnuTaskTray = true;
   } else {
     program_.Menu().mnuTaskTray = false;
   }
-  if (ReadIni(ini, kMainSection, kUseLineMojibanKey, "False") == "True") program_.Menu().mnuUseLineMojiban = true;
-  if (ReadIni(ini, kMainSection, kMitikakeKey, "True") == "True") program_.Menu().mnuSetMitikake = true;
-  // The defaults are the window's present place.
-  MoveTwips(LeftTwips(), ReadIniWholeNumber(ini, kMainSection, kTopKey, WholeTwips(TopTwips())));
-  MoveTwips(ReadIniWholeNumber(ini, kMainSection, kLeftKey, WholeTwips(LeftTwips())), TopTwips());
-  program_.NowSize = ReadIniSizeClass(ini, kMainSection, kNowSizeKey, 0);
-  if (ReadIniTruthValue(ini, kMainSection, kAlwaysOnTopKey, true)) {
+  if (program_.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "True") {
+    program_.Menu().mnuUseLineMojiban = true;
+  }
+  if (program_.ReadSetting(kMainSection, kMitikakeKey, "True") == "True") program_.Menu().mnuSetMitikake = true;
+  // The defaults are the window's present place. The values read are kept in twips for the repair below.
+  double top = TopTwips();
+  top = ReadWholeNumber(program_.ReadSetting(kMainSection, kTopKey, FormatTwips(top))).value_or(WholeTwips(top));
+  MoveTwips(LeftTwips(), top);
+  double left = LeftTwips();
+  left = ReadWholeNumber(program_.ReadSetting(kMainSection, kLeftKey, FormatTwips(left))).value_or(WholeTwips(left));
+  MoveTwips(left, top);
+  program_.NowSize = ReadSizeClass(program_.ReadSetting(kMainSection, kNowSizeKey, "0")).value_or(0);
+  if (ReadTruthValue(program_.ReadSetting(kMainSection, kAlwaysOnTopKey, "True")).value_or(true)) {
     view_->SetAlwaysOnTop(true);
     program_.Menu().AlwaysOnTop = true;
   } else {
     program_.Menu().AlwaysOnTop = false;
   }
-  program_.Menu().mnuNT = ReadIniTruthValue(ini, kMainSection, kNTKey, false);
+  program_.Menu().mnuNT = ReadTruthValue(program_.ReadSetting(kMainSection, kNTKey, "False")).value_or(false);
 
   sizing_ = true;
   const int size = FacePixels();
@@ -84,8 +88,9 @@ void frmMain::Load() {
   // A window wholly beyond the left or top edge comes back to it.
   const double widthTwips = PixelsToTwips(size, view_->TwipsPerPixelX());
   const double heightTwips = PixelsToTwips(size, view_->TwipsPerPixelY());
-  if (LeftTwips() < -widthTwips) MoveTwips(0, TopTwips());
-  if (TopTwips() < -heightTwips) MoveTwips(LeftTwips(), 0);
+  if (left < -widthTwips) left = 0;
+  if (top < -heightTwips) top = 0;
+  MoveTwips(left, top);
 
   view_->ApplyRoundShape();
   program_.MainLoaded = 1;
@@ -93,11 +98,10 @@ void frmMain::Load() {
 }
 
 void frmMain::Unload() {
-  const std::string& ini = program_.IniPath;
-  WriteIni(ini, kMainSection, kTopKey, FormatTwips(TopTwips()));
-  WriteIni(ini, kMainSection, kLeftKey, FormatTwips(LeftTwips()));
-  WriteIni(ini, kMainSection, kAlwaysOnTopKey, FlagText(program_.Menu().AlwaysOnTop));
-  WriteIni(ini, kMainSection, kNTKey, FlagText(program_.Menu().mnuNT));
+  program_.WriteSetting(kMainSection, kTopKey, FormatTwips(TopTwips()));
+  program_.WriteSetting(kMainSection, kLeftKey, FormatTwips(LeftTwips()));
+  program_.WriteSetting(kMainSection, kAlwaysOnTopKey, FlagText(program_.Menu().AlwaysOnTop));
+  program_.WriteSetting(kMainSection, kNTKey, FlagText(program_.Menu().mnuNT));
   program_.MainLoaded = 0;
   program_.UnloadMenu();
 }
@@ -125,7 +129,7 @@ bool frmMain::LoadUserPicture() {
   return false;
 }
 
-void frmMain::ShadeMoonNow(double fraction) {
+void frmMain::RelightMoon(double fraction) {
   ShadeMoon(view_->Picture(PictureIndex()), view_->Face(), view_->FaceImage(), fraction, program_.Menu().mnuNT,
             program_.NowSize);
 }
@@ -134,15 +138,14 @@ void frmMain::DrawMojiban() {
   if (sizing_) return;
   const bool userPicture = LoadUserPicture();
   const double fraction = program_.MoonPhase(program_.Services().clock.Now());
-  const std::string& ini = program_.IniPath;
-  if (ReadIni(ini, kMainSection, kMitikakeKey, "True") == "True" && fraction >= 0) {
+  if (program_.ReadSetting(kMainSection, kMitikakeKey, "True") == "True" && fraction >= 0) {
     if (userPicture) view_->SetFaceLayerToPicture(PictureIndex());
-    ShadeMoonNow(fraction);
+    RelightMoon(fraction);
   } else {
     view_->SetFaceLayerToPicture(PictureIndex());
     view_->Face().Repaint();
   }
-  if (ReadIni(ini, kMainSection, kUseLineMojibanKey, "False") == "False") return;
+  if (program_.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "False") return;
   DrawDialMarks(view_->Face());
 }
 

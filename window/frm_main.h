@@ -21,6 +21,8 @@ class frmMain final : public ClockWindowEvents {
 
   void DrawWatch();
   void DrawMojiban();
+  // Re-lights the moon disc of the face layer for the fraction, then repaints.
+  void RelightMoon(double fraction);
 
   void Resize() override;
   void Paint() override;
@@ -42,7 +44,6 @@ class frmMain final : public ClockWindowEvents {
   int PictureIndex() const;
   int FacePixels() const;
   bool LoadUserPicture();
-  void ShadeMoonNow(double fraction);
   double LeftTwips() const;
   double TopTwips() const;
   void MoveTwips(double left, double top);

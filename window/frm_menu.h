@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "ui/menu_view.h"
 
@@ -9,15 +10,58 @@ namespace lunacron {
 
 class Program;
 
-// The hidden form that owns the clock window's pop-up menu and its check marks.
+// The hidden form that owns the clock window's pop-up menu, its check marks and its commands.
 class frmMenu final {
  public:
+  // Command ids of the menu items.
+  enum Item {
+    kSizeHalf,  // mnuSize(0); mnuSize(i) is kSizeHalf + i
+    kSizeStandard,
+    kSizeDouble,
+    kUnload,
+    kNowMoon,
+    kMitikake,
+    kExpMoonDat,
+    kAlwaysOnTop,
+    kTaskTray,
+    kUseLineMojiban,
+    kSetMitikake,
+    kNT,
+    kHelp,
+    kVersion,
+    kEnd,
+  };
+
+  // The help page beside the executable.
+  static constexpr const char* kHelpPage = "lunacron-help.html";
+  // Go around once: 31 frames in about two seconds.
+  static constexpr int kGoAroundFrames = 31;
+  static constexpr int kGoAroundFrameMs = 65;
+
   frmMenu(Program& program, std::unique_ptr<PopupMenuView> view);
 
   // Writes the tray setting; the program object releases the form afterwards.
   void Unload();
   // Opens mnuHide at the pointer and runs the chosen command.
   void PopUpMenu();
+  // The entries of mnuHide with their present check marks.
+  std::vector<MenuEntry> Entries() const;
+  void Choose(int item);
+
+  void mnuHide_Click();
+  void mnuSize_Click(int index);
+  void mnuUnload_Click();
+  void mnuNowMoon_Click();
+  void mnuMitikake_Click();
+  void mnuExpMoonDat_Click();
+  void AlwaysOnTop_Click();
+  void mnuTaskTray_Click();
+  void mnuUseLineMojiban_Click();
+  void mnuSetMitikake_Click();
+  void mnuNT_Click();
+  void mnuHelp_Click();
+  void mnuVersion_Click();
+  void mnuEnd_Click();
 
   // Check marks; all off when the form is loaded.
   std::array<bool, 3> mnuSize{};
@@ -28,6 +72,9 @@ class frmMenu final {
   bool mnuNT = false;
 
  private:
+  // Turns a face setting on when the file says "False", off for any other text.
+  void ToggleFaceSetting(const char* key, const char* defaultValue, bool& checkMark);
+
   Program& program_;
   std::unique_ptr<PopupMenuView> view_;
 };

@@ -5,6 +5,7 @@
 #include "moon/moon_phase.h"
 #include "moon/new_moon_table.h"
 #include "window/frm_main.h"
+#include "settings/ini_file.h"
 #include "settings/ini_path.h"
 #include "window/frm_menu.h"
 
@@ -30,6 +31,19 @@ void Program::SetAppFolder() {
   std::string folder = std::filesystem::path(services_.host.ExecutablePath()).parent_path().string();
   if (folder.empty() || folder.back() != '/') folder += '/';
   AppFolder = folder;
+}
+
+std::string Program::ReadSetting(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue) const {
+  if (settingsTrace) settingsTrace("read " + std::string(section) + "/" + std::string(key));
+  return ReadIni(IniPath, section, key, defaultValue);
+}
+
+void Program::WriteSetting(std::string_view section, std::string_view key, std::string_view value) const {
+  if (settingsTrace) {
+    settingsTrace("write " + std::string(section) + "/" + std::string(key) + "=" + std::string(value));
+  }
+  WriteIni(IniPath, section, key, value);  // a failed write is ignored
 }
 
 void Program::LoadNewMoonTable() {
@@ -106,6 +120,7 @@ void Program::Quit() {
   UnloadMain();
   UnloadTaskTray();
   UnloadMenu();
+  // Quitting also closes an open version box, so the program really ends.
   UnloadVersion();
 }
 
@@ -140,9 +155,12 @@ void Program::LeaveCommandLoop() {
 }
 
 void Program::EndWhenNoFormLoaded() {
-  if (ended_ || KeepsRunning()) return;
-  ended_ = true;
-  services_.host.Quit();
+  // Checked once the present event is done: a command may open a form again (the size command does).
+  services_.host.Defer([this] {
+    if (ended_ || KeepsRunning()) return;
+    ended_ = true;
+    services_.host.Quit();
+  });
 }
 
 }  // namespace lunacron

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clock/instant.h"
@@ -59,6 +60,12 @@ class Program {
   // IniPath and AppFolder from the running executable's place.
   void SetIniPath();
   void SetAppFolder();
+  // The settings file at IniPath, read and written at the moment they are needed.
+  std::string ReadSetting(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+  void WriteSetting(std::string_view section, std::string_view key, std::string_view value) const;
+  // Told of every read and write ("read frmMain/Top", "write TaskTray/Setting=1"), for tests.
+  std::function<void(const std::string&)> settingsTrace;
+
   // The new-moon table and the bracketing new moons of the last phase asked for.
   void LoadNewMoonTable();
   double MoonPhase(Instant t);

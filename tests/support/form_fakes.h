@@ -1,0 +1,275 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/recording_canvas.h"
+#include "ui/clock.h"
+#include "ui/clock_window_view.h"
+#include "ui/desktop_shell.h"
+#include "ui/menu_view.h"
+#include "ui/message_box.h"
+#include "ui/program_host.h"
+#include "ui/user_store.h"
+#include "window/program.h"
+
+namespace lunacron::testing {
+
+// A journal that every fake writes to, so tests can check the order across them.
+using Journal = std::vector<std::string>;
+
+class FakeClock final : public Clock {
+ public:
+  Instant now = MakeInstant({2000, 1, 10, 6, 0, 0});
+  Instant Now() const override { return now; }
+};
+
+class FakeTimer final : public Timer {
+ public:
+  bool running = false;
+  int interval = 0;
+  std::vector<int> starts;
+  void Stop() override { running = false; }
+  void Start(int ms) override {
+    running = true;
+    interval = ms;
+    starts.push_back(ms);
+  }
+};
+
+class FakeMessages final : public MessageBoxes {
+ public:
+  explicit FakeMessages(Journal& journal) : journal_(journal) {}
+  std::vector<std::pair<std::string, std::string>> shown;  // text, title
+  void Show(const std::string& text, const std::string& title) override {
+    shown.emplace_back(text, title);
+    journal_.push_back("message " + text);
+  }
+
+ private:
+  Journal& journal_;
+};
+
+class FakeShell final : public DesktopShell {
+ public:
+  std::vector<std::string> opened;
+  std::vector<std::string> help;
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  void ShowHelp(const std::string& path) override { help.push_back(path); }
+};
+
+class FakeUserStore final : public UserStore {
+ public:
+  std::map<std::string, std::string> values;  // "application|section|key"
+  std::vector<std::string> writes;
+  std::string Read(const std::string& a, const std::string& s, const std::string& k, const std::string& d) override {
+    const auto it = values.find(a + "|" + s + "|" + k);
+    return it == values.end() ? d : it->second;
+  }
+  void Write(const std::string& a, const std::string& s, const std::string& k, const std::string& v) override {
+    values[a + "|" + s + "|" + k] = v;
+    writes.push_back(a + "|" + s + "|" + k + "=" + v);
+  }
+};
+
+// Deferred work runs when the test says so, as the event loop would after the present event.
+class FakeHost final : public ProgramHost {
+ public:
+  std::string executable = "/tmp/lunacron-test/lunacron";
+  int quits = 0;
+  std::deque<std::function<void()>> deferred;
+  std::function<void()> onProcessEvents;
+  std::vector<int> processed;
+  std::string ExecutablePath() const override { return executable; }
+  void Quit() override { ++quits; }
+  void Defer(std::function<void()> work) override { deferred.push_back(std::move(work)); }
+  void ProcessEvents(int minimumMs) override {
+    processed.push_back(minimumMs);
+    if (onProcessEvents) onProcessEvents();
+  }
+  void RunDeferred() {
+    while (!deferred.empty()) {
+      auto work = std::move(deferred.front());
+      deferred.pop_front();
+      work();
+    }
+  }
+};
+
+// The clock window on a recording canvas; pictures are plain words of one colour per size class.
+class FakeClockWindowView final : public ClockWindowView, public PixelTarget {
+ public:
+  explicit FakeClockWindowView(Journal& journal) : journal_(journal) {
+    for (int k = 0; k < 3; ++k) pictures[k].words = Picture(60 << k, 0x404040u + static_cast<std::uint32_t>(k));
+    layer = Picture(120, 0);
+  }
+
+  // What the window's picture files would decode to: path -> (width, height).
+  std::map<std::string, std::pair<int, int>> pictureFiles;
+
+  ClockWindowEvents* events = nullptr;
+  RecordingCanvas canvas;
+  PixelWords layer;
+  struct Source final : PixelSource {
+    PixelWords words;
+    PixelWords ReadPixels() const override { return words; }
+  };
+  Source pictures[3];
+  PixelWords loaded;
+  PixelRect geometry{0, 0, 120, 120};
+  double twipsPerPixelX = 15;
+  double twipsPerPixelY = 15;
+  bool minimized = false;
+  bool visible = false;
+  bool round = false;
+  bool alwaysOnTop = false;
+  FakeTimer timer1;
+
+  static PixelWords Picture(int size, std::uint32_t word) {
+    return {size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size * size), word)};
+  }
+
+  void SetEvents(ClockWindowEvents* e) override { events = e; }
+  Canvas& Face() override { return canvas; }
+  PixelTarget& FaceImage() override { return *this; }
+  const PixelSource& Picture(int k) const override { return pictures[k]; }
+  void SetFaceLayerToPicture(int k) override {
+    layer = pictures[k].words;
+    journal_.push_back("face layer = picture " + std::to_string(k));
+  }
+  bool LoadPictureOfSize(const std::string& path, int size) override {
+    journal_.push_back("load " + std::filesystem::path(path).filename().string());
+    const auto it = pictureFiles.find(path);
+    if (it == pictureFiles.end() || it->second != std::pair{size, size}) return false;
+    loaded = Picture(size, 0x00abcdefu);
+    return true;
+  }
+  void AcceptLoadedPicture(int k) override {
+    pictures[k].words = loaded;
+    journal_.push_back("accept " + std::to_string(k));
+  }
+  void ClearLoadedPicture() override { loaded = {}; }
+  double TwipsPerPixelX() const override { return twipsPerPixelX; }
+  double TwipsPerPixelY() const override { return twipsPerPixelY; }
+  PixelRect Geometry() const override { return geometry; }
+  void Move(int left, int top) override {
+    geometry.left = left;
+    geometry.top = top;
+  }
+  void Resize(int width, int height) override {
+    geometry.width = width;
+    geometry.height = height;
+    layer = Picture(width, 0);
+    journal_.push_back("resize " + std::to_string(width));
+    if (events) events->Resize();  // a size change raises the size-change event
+  }
+  void ApplyRoundShape() override {
+    round = true;
+    journal_.push_back("round");
+  }
+  void SetAlwaysOnTop(bool on) override {
+    alwaysOnTop = on;
+    journal_.push_back(on ? "topmost" : "not topmost");
+  }
+  bool IsMinimized() const override { return minimized; }
+  void Show() override {
+    visible = true;
+    journal_.push_back("show");
+    if (events) events->Resize();  // the first showing raises the size-change event
+  }
+  void Focus() override { journal_.push_back("focus"); }
+  void StartSystemMove() override { journal_.push_back("system move"); }
+  Timer& Timer1() override { return timer1; }
+
+  PixelWords ReadPixels() const override { return layer; }
+  void WritePixels(const PixelWords& pixels) override {
+    layer = pixels;
+    journal_.push_back("write pixels");
+  }
+
+ private:
+  Journal& journal_;
+};
+
+// Chooses the scripted commands in turn; records what each pop-up offered.
+class FakePopupMenu final : public PopupMenuView {
+ public:
+  std::deque<std::optional<int>> choices;
+  std::vector<std::vector<MenuEntry>> shown;
+  std::optional<int> PopUp(const std::vector<MenuEntry>& entries) override {
+    shown.push_back(entries);
+    if (choices.empty()) return std::nullopt;
+    auto choice = choices.front();
+    choices.pop_front();
+    return choice;
+  }
+};
+
+// A program over fakes, in a program folder of the test's own.
+class ProgramFixture {
+ public:
+  Journal journal;
+  FakeClock clock;
+  FakeMessages messages{journal};
+  FakeShell shell;
+  FakeUserStore userStore;
+  FakeHost host;
+  std::filesystem::path folder;
+  std::vector<FakeClockWindowView*> windows;  // every clock window made, newest last
+  std::vector<FakePopupMenu*> menus;
+  std::function<void(FakeClockWindowView&)> prepareWindow;
+  FormFactories factories;
+  std::unique_ptr<Program> program;
+
+  ProgramFixture() {
+    folder = std::filesystem::temp_directory_path() /
+             ("lunacron-forms-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    host.executable = (folder / "lunacron").string();
+    factories.clockWindowView = [this] {
+      auto view = std::make_unique<FakeClockWindowView>(journal);
+      windows.push_back(view.get());
+      if (prepareWindow) prepareWindow(*view);
+      return view;
+    };
+    factories.popupMenuView = [this] {
+      auto view = std::make_unique<FakePopupMenu>();
+      menus.push_back(view.get());
+      return view;
+    };
+  }
+  ~ProgramFixture() {
+    program.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  Program& Make() {
+    program = std::make_unique<Program>(ProgramServices{clock, messages, shell, userStore, host}, factories);
+    return *program;
+  }
+  FakeClockWindowView& Window() { return *windows.back(); }
+  std::string Ini() const { return (folder / "lunacron.ini").string(); }
+  void WriteFile(const std::string& name, const std::string& text) const {
+    std::FILE* file = std::fopen((folder / name).string().c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::string text;
+    if (std::FILE* file = std::fopen((folder / name).string().c_str(), "rb")) {
+      char buffer[4096];
+      std::size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+      std::fclose(file);
+    }
+    return text;
+  }
+};
+
+}  // namespace lunacron::testing
