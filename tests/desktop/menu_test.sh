@@ -1,0 +1,56 @@
+# The pop-up menu on a real desktop: it opens at a right click, the size command reopens the window,
+# the moon information box shows, and closing the window ends the program with its settings written.
+source "$LUNACRON_TEST_HELPERS"
+start_desktop
+make_program_folder
+
+start_clock
+id=$(clock_window)
+read -r x y w h < <(window_geometry "$id")
+cx=$((x + w / 2)) cy=$((y + h / 2 + 20))
+
+# Counts the mapped override-redirect windows: the pop-up menus.
+popups() { xwininfo -root -children | grep -c -E '^\s+0x[0-9a-f]+ .*: \(".*\).*[0-9]+x[0-9]+\+' || true; }
+open_menu() {
+  xdotool mousemove "$cx" "$cy"
+  sleep 0.2
+  xdotool click 3
+  sleep 0.6
+}
+
+# 満ち欠け > 月の情報を表示: a box titled with the program's name.
+open_menu
+import -window root "$work/menu.png"
+xdotool key Down Down Down Down Return
+box=""
+for _ in $(seq 1 50); do
+  box=$(xdotool search --onlyvisible --name '^Lunacron$' 2>/dev/null | grep -v -x "$id" | head -n 1 || true)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "the moon information box did not open"
+import -window root "$work/moon-info.png"
+xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+sleep 0.5
+kill -0 "$clock_pid" || fail "the clock ended after the message box"
+
+# サイズ > ２倍: the window closes and comes back at 240 pixels at the same top-left corner.
+open_menu
+xdotool key Down Right Down Down Return
+sleep 1
+new=$(clock_window)
+read -r nx ny nw nh < <(window_geometry "$new")
+[ "$nx $ny $nw $nh" = "$x $y 240 240" ] || fail "after ２倍 the window is $nx $ny $nw $nh, expected $x $y 240 240"
+[ "$(ini_value frmMain NowSize)" = "1" ] || fail "NowSize is $(ini_value frmMain NowSize)"
+
+# ウィンドウを消す with the tray off ends the program; the settings file holds the five keys.
+cx=$((nx + 120)) cy=$((ny + 140))
+open_menu
+xdotool key Down Down Return
+wait_clock_exit 10
+for key in Top Left AlwaysOnTop NT; do
+  [ -n "$(ini_value frmMain "$key")" ] || fail "frmMain/$key missing"
+done
+[ "$(ini_value TaskTray Setting)" = "0" ] || fail "TaskTray/Setting is $(ini_value TaskTray Setting)"
+[ "$(ini_value frmMain AlwaysOnTop)" = "True" ] || fail "AlwaysOnTop is $(ini_value frmMain AlwaysOnTop)"
+echo "menu: all checks passed"
