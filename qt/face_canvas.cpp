@@ -103,11 +103,10 @@ PixelWords FaceCanvas::ReadPixels() const { return PixelWordsOf(layer_); }
 
 void FaceCanvas::WritePixels(const PixelWords& pixels) {
   if (pixels.width != layer_.width() || pixels.rows != layer_.height()) return;
+  const std::uint32_t* word = pixels.words.data();
   for (int y = 0; y < pixels.rows; ++y) {
     auto* line = reinterpret_cast<QRgb*>(layer_.scanLine(y));
-    for (int x = 0; x < pixels.width; ++x) {
-      line[x] = 0xff000000u | (pixels.words[static_cast<std::size_t>(y * pixels.width + x)] & 0xffffffu);
-    }
+    for (int x = 0; x < pixels.width; ++x) line[x] = 0xff000000u | (*word++ & 0xffffffu);
   }
 }
 
@@ -116,12 +115,14 @@ void FaceCanvas::Changed() {
 }
 
 PixelWords PixelWordsOf(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  PixelWords out{rgb.width(), rgb.height(), {}};
-  out.words.resize(static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height()));
-  for (int y = 0; y < rgb.height(); ++y) {
+  const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  const int width = rgb.width();
+  const int rows = rgb.height();
+  PixelWords out{width, rows, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows))};
+  std::uint32_t* word = out.words.data();
+  for (int y = 0; y < rows; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) out.words[static_cast<std::size_t>(y * rgb.width() + x)] = line[x] & 0xffffffu;
+    for (int x = 0; x < width; ++x) *word++ = line[x] & 0xffffffu;
   }
   return out;
 }
