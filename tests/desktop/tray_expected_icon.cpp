@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "assets/builtin_pictures.h"
 #include "moon/moon_phase.h"
 #include "moon/new_moon_table.h"
+#include "qt/qt_tray_icon.h"
 #include "qt/system_clock.h"
 #include "tray/phase_icon_index.h"
 
@@ -19,5 +19,5 @@ int main(int argc, char* argv[]) {
   lunacron::MoonState moon(lunacron::LoadNewMoonTable(std::string(argv[1]) + "/moondata.dat"));
   const int index = lunacron::PhaseIconIndex(moon.MoonPhase(lunacron::SystemClock().Now()));
   std::printf("%d\n", index);
-  return lunacron::PhaseIcon(index).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+  return lunacron::QtTrayIcon::PhaseIconPicture(index).save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }

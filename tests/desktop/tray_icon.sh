@@ -18,10 +18,10 @@ tray_icon_window() {
 other_lunacron_window() {
   local id known skip
   for _ in $(seq 1 100); do
-    for id in $(xdotool search --onlyvisible --name '^Lunacron$' 2>/dev/null); do
+    for id in $(xwininfo -root -tree | awk '/"Lunacron": \(/ { print $1 }'); do
       skip=0
-      for known in "$@"; do [ "$id" -eq $((known)) ] && skip=1; done
-      if [ $skip -eq 0 ]; then
+      for known in "$@"; do [ $((id)) -eq $((known)) ] && skip=1; done
+      if [ $skip -eq 0 ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
         echo "$id"
         return 0
       fi
@@ -60,8 +60,12 @@ differing=$(compare -metric AE "$work/icon.png" "$work/icon-expected.png" null: 
 
 # Closing the clock window through the window manager leaves the program with its icon.
 wmctrl -i -c "$window"
-wait_for 10 sh -c "! xdotool search --onlyvisible --name '^Lunacron\$' | grep -qvx $((icon))" ||
-  fail "the clock window did not close"
+closed=""
+for _ in $(seq 1 100); do
+  xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' || { closed=1; break; }
+  sleep 0.1
+done
+[ -n "$closed" ] || fail "the clock window did not close"
 sleep 1
 clock_running || fail "the program ended with the tray icon on"
 [ "$(tray_icon_window)" = "$icon" ] || fail "the tray icon went away"
