@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include "app/qt_services.h"
+#include "assets/builtin_pictures.h"
 #include "window/program.h"
 
 namespace lunacron {
@@ -42,7 +43,8 @@ void QuitOnSignals(QApplication& app, Program& program) {
 int RunClock(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lunacron");
-  QApplication::setQuitOnLastWindowClosed(false);  // the program ends when no form is loaded
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(ProgramIcon());  // the program ends when no form is loaded
   QtServices services;
   Program program(services.Services(), QtServices::Factories());
   QuitOnSignals(app, program);

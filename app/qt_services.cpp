@@ -1,5 +1,8 @@
 #include "app/qt_services.h"
 
+#include <QIcon>
+
+#include "assets/builtin_pictures.h"
 #include "qt/clock_window_view.h"
 #include "qt/desktop_shell_qt.h"
 #include "qt/qt_popup_menu.h"
@@ -10,6 +13,19 @@
 #include "version/maker_addresses.h"
 
 namespace lunacron {
+namespace {
+
+ArgbPicture ProgramIconPicture() {
+  const QImage image = ProgramIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+  ArgbPicture picture{image.width(), image.height(), {}};
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    picture.words.insert(picture.words.end(), line, line + image.width());
+  }
+  return picture;
+}
+
+}  // namespace
 
 QtServices::QtServices() : shell(std::make_unique<QtDesktopShell>()) {}
 QtServices::~QtServices() = default;
@@ -29,6 +45,7 @@ FormFactories QtServices::Factories() {
     auto form = std::make_unique<frmVersion>(std::move(dialog), program.Services().messages, program.Services().shell,
                                              BuildMakerAddresses(), [&program] { program.UnloadVersion(); });
     view.SetForm(form.get());
+    form->SetIcon(ProgramIconPicture());  // the icon of the menu form: the program icon
     return form;
   };
   return factories;

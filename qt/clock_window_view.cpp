@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "qt/builtin_face_pictures.h"
+#include "assets/builtin_pictures.h"
 #include "qt/x11_window.h"
 #include "window/round_shape.h"
 

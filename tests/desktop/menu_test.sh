@@ -34,6 +34,30 @@ xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Retur
 sleep 0.5
 kill -0 "$clock_pid" || fail "the clock ended after the message box"
 
+# ヘルプ > バージョン情報: the version box, centred on the screen.
+open_menu
+xdotool key Down Down Down Down Down Down Right Down Return
+version=""
+for _ in $(seq 1 50); do
+  version=$(xdotool search --onlyvisible --name '^バージョン情報$' 2>/dev/null | head -n 1 || true)
+  [ -n "$version" ] && break
+  sleep 0.1
+done
+[ -n "$version" ] || fail "the version box did not open"
+sleep 0.5
+import -window root "$work/version.png"
+read -r vx vy vw vh < <(window_geometry "$version")
+[ "$vw $vh" = "169 224" ] || fail "the version box is $vw x $vh, expected 169 x 224"
+centre_x=$((vx + vw / 2)) centre_y=$((vy + vh / 2))
+[ $((centre_x - 512)) -ge -2 ] && [ $((centre_x - 512)) -le 2 ] || fail "the version box is not centred across ($vx)"
+[ $((centre_y - 384)) -ge -20 ] && [ $((centre_y - 384)) -le 20 ] || fail "the version box is not centred down ($vy)"
+xdotool windowactivate --sync "$version" key Escape 2>/dev/null || xdotool key Escape
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name '^バージョン情報$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+! xdotool search --onlyvisible --name '^バージョン情報$' >/dev/null 2>&1 || fail "Escape left the version box open"
+
 # サイズ > ２倍: the window closes and comes back at 240 pixels at the same top-left corner.
 open_menu
 xdotool key Down Right Down Down Return

@@ -1,0 +1,24 @@
+# Without a window manager the clock still maps round and follows a drag by itself.
+source "$LUNACRON_TEST_HELPERS"
+start_desktop --no-wm
+make_program_folder
+start_clock
+id=$(clock_window)
+read -r x y w h < <(window_geometry "$id")
+[ "$x $y $w $h" = "223 79 120 120" ] || fail "window at $x $y $w $h, expected 223 79 120 120"
+xdotool mousemove 283 139
+sleep 0.2
+xdotool mousedown 1
+sleep 0.2
+xdotool mousemove_relative -- 30 20
+sleep 0.2
+xdotool mousemove_relative -- 30 20
+sleep 0.3
+xdotool mouseup 1
+sleep 0.3
+read -r x y w h < <(window_geometry "$id")
+[ "$x $y" = "283 119" ] || fail "after the drag the window is at $x $y, expected 283 119"
+kill -INT "$clock_pid"
+wait_clock_exit 10
+[ "$(ini_value frmMain Left)" = "4245" ] || fail "Left is $(ini_value frmMain Left), expected 4245"
+echo "no window manager: all checks passed"
