@@ -31,24 +31,27 @@ bool Lit(int index, int column, int row) {
 QRgb LitColour(int column, int row) {
   // A few grey seas on light grey, white towards the bottom.
   if (row >= 12) return qRgb(255, 255, 255);
-  if ((column + 2 * row) % 7 == 0 || (row >= 3 && row <= 6 && column >= 5 && column <= 8)) return qRgb(128, 128, 128);
+  if ((column + 2 * row) % 7 == 0 || (row >= 3 && row <= 6 && column >= 5 && column <= 8))
+    return qRgb(128, 128, 128);
   return qRgb(192, 192, 192);
 }
 
 }  // namespace
 
-QtTrayIcon::QtTrayIcon() : timer1_([this] {
-    if (events_) events_->Timer1Tick();
-  }) {
+QtTrayIcon::QtTrayIcon()
+    : timer1_([this] {
+        if (events_) events_->Timer1Tick();
+      }) {
   for (int k = 0; k < static_cast<int>(image1_.size()); ++k) image1_[k] = PhaseIconFor(k);
-  QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_, [this](QSystemTrayIcon::ActivationReason reason) {
-    const std::optional<int> message = MessageNumber(reason);
-    if (!message) return;
-    // After the mouse event is done, so that the tray menu does not open inside the press.
-    QTimer::singleShot(0, &icon_, [this, number = *message] {
-      if (events_) events_->MouseMove(number);
-    });
-  });
+  QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
+                   [this](QSystemTrayIcon::ActivationReason reason) {
+                     const std::optional<int> message = MessageNumber(reason);
+                     if (!message) return;
+                     // After the mouse event is done, so that the tray menu does not open inside the press.
+                     QTimer::singleShot(0, &icon_, [this, number = *message] {
+                       if (events_) events_->MouseMove(number);
+                     });
+                   });
 }
 
 QtTrayIcon::~QtTrayIcon() { icon_.hide(); }

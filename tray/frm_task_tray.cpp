@@ -23,7 +23,8 @@ class CommandLoop {
 
 }  // namespace
 
-frmTaskTray::frmTaskTray(Program& program, std::unique_ptr<TrayView> view, std::unique_ptr<PopupMenuView> menu)
+frmTaskTray::frmTaskTray(Program& program, std::unique_ptr<TrayView> view,
+                         std::unique_ptr<PopupMenuView> menu)
     : program_(program), view_(std::move(view)), menu_(std::move(menu)) {
   view_->SetEvents(this);
 }
@@ -33,7 +34,9 @@ frmTaskTray::~frmTaskTray() {
   view_->SetEvents(nullptr);
 }
 
-int frmTaskTray::PhaseIconNow() { return PhaseIconIndex(program_.MoonPhase(program_.Services().clock.Now())); }
+int frmTaskTray::PhaseIconNow() {
+  return PhaseIconIndex(program_.MoonPhase(program_.Services().clock.Now()));
+}
 
 void frmTaskTray::Load() {
   icon_ = PhaseIconNow();

@@ -1,11 +1,10 @@
-#include "tray/frm_task_tray.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "support/form_fakes.h"
+#include "tray/frm_task_tray.h"
 #include "tray/phase_icon_index.h"
 #include "tray/tray_routines.h"
 #include "window/program.h"
@@ -94,11 +93,24 @@ TEST(PhaseIconIndexTest, SixteenthsRoundedHalvesToEven) {
     double fraction;
     int index;
   } const cases[] = {
-      {0.0, 0},      {0.03, 0},      {0.04, 1},       {0.5, 8},        {0.97, 16},      {1.0, 16},
-      {1.0 / 32, 0}, {3.0 / 32, 2},  {5.0 / 32, 2},   {29.0 / 32, 14}, {31.0 / 32, 16}, {0.25, 4},
-      {0.75, 12},    {0.0312, 0},    {0.0313, 1},
+      {0.0, 0},
+      {0.03, 0},
+      {0.04, 1},
+      {0.5, 8},
+      {0.97, 16},
+      {1.0, 16},
+      {1.0 / 32, 0},
+      {3.0 / 32, 2},
+      {5.0 / 32, 2},
+      {29.0 / 32, 14},
+      {31.0 / 32, 16},
+      {0.25, 4},
+      {0.75, 12},
+      {0.0312, 0},
+      {0.0313, 1},
       // the clock set back before the table: the nearest icon
-      {-0.2, 0},     {1.4, 16},
+      {-0.2, 0},
+      {1.4, 16},
   };
   for (const Case& c : cases) EXPECT_EQ(PhaseIconIndex(c.fraction), c.index) << c.fraction;
 }
@@ -163,7 +175,9 @@ TEST_F(TrayFormTest, MessageNumbersSelectTheActions) {
     const std::size_t menus = trayMenu->shown.size();
     Tray().MouseMove(c.message);  // the menu closes without a choice
     const Journal after = JournalSince(start);
-    const auto has = [&](const char* entry) { return std::find(after.begin(), after.end(), entry) != after.end(); };
+    const auto has = [&](const char* entry) {
+      return std::find(after.begin(), after.end(), entry) != after.end();
+    };
     EXPECT_EQ(has("focus"), c.focuses) << c.message;
     EXPECT_EQ(has("show"), c.shows) << c.message;
     EXPECT_EQ(trayMenu->shown.size() > menus, c.menu) << c.message;
@@ -237,8 +251,9 @@ TEST_F(TrayFormTest, QuitFromTheTrayMenuWritesEverySettingAndEnds) {
   trace.clear();
   trayMenu->choices.push_back(frmTaskTray::kMnuEnd);
   Tray().MouseMove(kTrayRightButtonDown);
-  EXPECT_THAT(trace, ElementsAre("write frmMain/Top=1185", "write frmMain/Left=3345", "write frmMain/AlwaysOnTop=True",
-                                 "write frmMain/NT=False", "write TaskTray/Setting=1"));
+  EXPECT_THAT(trace, ElementsAre("write frmMain/Top=1185", "write frmMain/Left=3345",
+                                 "write frmMain/AlwaysOnTop=True", "write frmMain/NT=False",
+                                 "write TaskTray/Setting=1"));
   EXPECT_EQ(fixture.journal.back(), "tray delete");
   EXPECT_FALSE(tray->timer1.running);
   EXPECT_EQ(program.LoadedMain(), nullptr);

@@ -1,8 +1,8 @@
-#include "qt/qt_tray_icon.h"
-
 #include <QtTest>
 #include <memory>
 #include <vector>
+
+#include "qt/qt_tray_icon.h"
 
 using namespace lunacron;
 
