@@ -4,14 +4,21 @@
 #include <QString>
 #include <QUrl>
 
+#include "qt/help_window.h"
+
 namespace lunacron {
+
+QtDesktopShell::QtDesktopShell() = default;
+QtDesktopShell::~QtDesktopShell() = default;
 
 void QtDesktopShell::OpenUrl(const std::string& url) {
   // A failure to open is not reported, like every other platform call here.
   QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
-// The help window is another form's; nothing is shown from here.
-void QtDesktopShell::ShowHelp(const std::string&) {}
+void QtDesktopShell::ShowHelp(const std::string& pagePath) {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  help_->ShowPage(pagePath);
+}
 
 }  // namespace lunacron
