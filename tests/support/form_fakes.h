@@ -1,6 +1,9 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <deque>
+#include <stdexcept>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -227,10 +230,9 @@ class ProgramFixture {
   std::unique_ptr<Program> program;
 
   ProgramFixture() {
-    folder = std::filesystem::temp_directory_path() /
-             ("lunacron-forms-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    std::string pattern = (std::filesystem::temp_directory_path() / "lunacron-forms-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    folder = pattern;
     host.executable = (folder / "lunacron").string();
     factories.clockWindowView = [this] {
       auto view = std::make_unique<FakeClockWindowView>(journal);
