@@ -8,6 +8,7 @@
 #include "qt/clock_window_view.h"
 #include "window/frm_main.h"
 #include "window/frm_menu.h"
+#include "settings/readings.h"
 #include "window/settings_keys.h"
 
 namespace lunacron {

@@ -25,20 +25,4 @@ bool WriteIni(const std::string& iniPath, std::string_view section, std::string_
                           file.status == FileStatus::kRead ? std::optional(file.permissions) : std::nullopt);
 }
 
-std::int32_t ReadIniWholeNumber(const std::string& iniPath, std::string_view section, std::string_view key,
-                                std::int32_t defaultValue) {
-  return ReadWholeNumber(ReadIni(iniPath, section, key, "")).value_or(defaultValue);
-}
-
-bool ReadIniTruthValue(const std::string& iniPath, std::string_view section, std::string_view key,
-                       bool defaultValue) {
-  return ReadTruthValue(ReadIni(iniPath, section, key, "")).value_or(defaultValue);
-}
-
-std::int32_t ReadIniSizeClass(const std::string& iniPath, std::string_view section, std::string_view key,
-                              std::int32_t defaultValue) {
-  const std::int32_t sizeClass = ReadIniWholeNumber(iniPath, section, key, defaultValue);
-  return sizeClass >= kSmallestSizeClass && sizeClass <= kLargestSizeClass ? sizeClass : defaultValue;
-}
-
 }  // namespace lunacron

@@ -21,17 +21,4 @@ std::string ReadIni(const std::string& iniPath, std::string_view section, std::s
 bool WriteIni(const std::string& iniPath, std::string_view section, std::string_view key,
               std::string_view value);
 
-// The read sites' typed readings: `defaultValue` when the value is missing,
-// empty or cannot be read that way (ReadWholeNumber, ReadTruthValue).
-std::int32_t ReadIniWholeNumber(const std::string& iniPath, std::string_view section, std::string_view key,
-                                std::int32_t defaultValue);
-bool ReadIniTruthValue(const std::string& iniPath, std::string_view section, std::string_view key,
-                       bool defaultValue);
-
-// A size class, -1, 0 or 1; any other number gives `defaultValue` too.
-inline constexpr std::int32_t kSmallestSizeClass = -1;
-inline constexpr std::int32_t kLargestSizeClass = 1;
-std::int32_t ReadIniSizeClass(const std::string& iniPath, std::string_view section, std::string_view key,
-                              std::int32_t defaultValue);
-
 }  // namespace lunacron

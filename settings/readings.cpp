@@ -91,4 +91,10 @@ std::optional<bool> ReadTruthValue(std::string_view text) {
   return !AllZeros(d->whole) || !AllZeros(d->fraction);
 }
 
+std::optional<std::int32_t> ReadSizeClass(std::string_view text) {
+  const std::optional<std::int32_t> value = ReadWholeNumber(text);
+  if (!value || *value < kSmallestSizeClass || *value > kLargestSizeClass) return std::nullopt;
+  return value;
+}
+
 }  // namespace lunacron

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "moon/moon_info.h"
+#include "settings/readings.h"
 #include "window/frm_main.h"
 #include "window/program.h"
 #include "window/settings_keys.h"

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
-#include "settings/readings.h"
 
 namespace lunacron {
 
@@ -17,12 +13,5 @@ inline constexpr const char* kLeftKey = "Left";
 inline constexpr const char* kNowSizeKey = "NowSize";
 inline constexpr const char* kAlwaysOnTopKey = "AlwaysOnTop";
 inline constexpr const char* kNTKey = "NT";
-
-// A size class the window has, -1, 0 or 1; nothing for any other text.
-inline std::optional<int> ReadSizeClass(std::string_view text) {
-  const auto value = ReadWholeNumber(text);
-  if (!value || *value < -1 || *value > 1) return std::nullopt;
-  return static_cast<int>(*value);
-}
 
 }  // namespace lunacron

@@ -1,4 +1,5 @@
 #include "settings/ini_file.h"
+#include "settings/readings.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,10 +35,10 @@ class IniFile : public TempFolder {
 TEST_F(IniFile, WithoutAFileEveryReadGivesItsDefaultAndTheCloseCreatesIt) {
   EXPECT_EQ(ReadIni(ini_, "TaskTray", "Setting", "0"), "0");
   EXPECT_EQ(ReadIni(ini_, "frmMain", "Mitikake", "True"), "True");
-  EXPECT_EQ(ReadIniWholeNumber(ini_, "frmMain", "Top", 2400), 2400);
-  EXPECT_EQ(ReadIniSizeClass(ini_, "frmMain", "NowSize", 0), 0);
-  EXPECT_TRUE(ReadIniTruthValue(ini_, "frmMain", "AlwaysOnTop", true));
-  EXPECT_FALSE(ReadIniTruthValue(ini_, "frmMain", "NT", false));
+  EXPECT_EQ(ReadWholeNumber(ReadIni(ini_, "frmMain", "Top", "")).value_or(2400), 2400);
+  EXPECT_EQ(ReadSizeClass(ReadIni(ini_, "frmMain", "NowSize", "")).value_or(0), 0);
+  EXPECT_TRUE(ReadTruthValue(ReadIni(ini_, "frmMain", "AlwaysOnTop", "")).value_or(true));
+  EXPECT_FALSE(ReadTruthValue(ReadIni(ini_, "frmMain", "NT", "")).value_or(false));
   EXPECT_FALSE(fs::exists(ini_));
 
   EXPECT_TRUE(WriteIni(ini_, "frmMain", "Top", "2400"));
@@ -57,19 +58,19 @@ TEST_F(IniFile, ReadSitesTakeTheirDefaultForWhatTheyCannotRead) {
       "AlwaysOnTop=0\r\nNT=false\r\n[TaskTray]\r\nSetting=on\r\n");
   EXPECT_EQ(ReadIni(ini_, "frmMain", "Mitikake", "True"), "True");  // an empty value reads as the default
   EXPECT_EQ(ReadIni(ini_, "frmMain", "UseLineMojiban", "False"), "yes");
-  EXPECT_EQ(ReadIniWholeNumber(ini_, "frmMain", "Top", 7), 100);
-  EXPECT_EQ(ReadIniWholeNumber(ini_, "frmMain", "Left", 7), 102);
-  EXPECT_EQ(ReadIniSizeClass(ini_, "frmMain", "NowSize", 0), 0);  // only -1, 0 and 1 are sizes
-  EXPECT_FALSE(ReadIniTruthValue(ini_, "frmMain", "AlwaysOnTop", true));
-  EXPECT_FALSE(ReadIniTruthValue(ini_, "frmMain", "NT", true));
-  EXPECT_EQ(ReadIniWholeNumber(ini_, "TaskTray", "Setting", 0), 0);
-  EXPECT_FALSE(ReadIniTruthValue(ini_, "frmMain", "UseLineMojiban", false));
-  EXPECT_TRUE(ReadIniTruthValue(ini_, "frmMain", "UseLineMojiban", true));
+  EXPECT_EQ(ReadWholeNumber(ReadIni(ini_, "frmMain", "Top", "")).value_or(7), 100);
+  EXPECT_EQ(ReadWholeNumber(ReadIni(ini_, "frmMain", "Left", "")).value_or(7), 102);
+  EXPECT_EQ(ReadSizeClass(ReadIni(ini_, "frmMain", "NowSize", "")).value_or(0), 0);  // only -1, 0 and 1 are sizes
+  EXPECT_FALSE(ReadTruthValue(ReadIni(ini_, "frmMain", "AlwaysOnTop", "")).value_or(true));
+  EXPECT_FALSE(ReadTruthValue(ReadIni(ini_, "frmMain", "NT", "")).value_or(true));
+  EXPECT_EQ(ReadWholeNumber(ReadIni(ini_, "TaskTray", "Setting", "")).value_or(0), 0);
+  EXPECT_FALSE(ReadTruthValue(ReadIni(ini_, "frmMain", "UseLineMojiban", "")).value_or(false));
+  EXPECT_TRUE(ReadTruthValue(ReadIni(ini_, "frmMain", "UseLineMojiban", "")).value_or(true));
 
   Put(ini_, "[frmMain]\nNowSize=-1\nTop=99999999999\nAlwaysOnTop=1\n");
-  EXPECT_EQ(ReadIniSizeClass(ini_, "frmMain", "NowSize", 0), -1);
-  EXPECT_EQ(ReadIniWholeNumber(ini_, "frmMain", "Top", 1185), 1185);
-  EXPECT_TRUE(ReadIniTruthValue(ini_, "frmMain", "AlwaysOnTop", false));
+  EXPECT_EQ(ReadSizeClass(ReadIni(ini_, "frmMain", "NowSize", "")).value_or(0), -1);
+  EXPECT_EQ(ReadWholeNumber(ReadIni(ini_, "frmMain", "Top", "")).value_or(1185), 1185);
+  EXPECT_TRUE(ReadTruthValue(ReadIni(ini_, "frmMain", "AlwaysOnTop", "")).value_or(false));
 }
 
 TEST_F(IniFile, AReplacingWriteKeepsEveryOtherByte) {
