@@ -12,6 +12,7 @@ read -r x y w h < <(window_geometry "$id")
 # Shaped to its disc: the corners show the desktop, the rim and the centre show the clock.
 sleep 0.5
 import -window root "$work/shot.png"
+keep_screenshot "$work/shot.png" clock-window.png
 pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info:; }
 [ "$(pixel 101 81)" = "40A040" ] || fail "corner is $(pixel 101 81), not the desktop"
 [ "$(pixel 218 198)" = "40A040" ] || fail "corner is $(pixel 218 198), not the desktop"

@@ -73,6 +73,13 @@ make_program_folder() {
   ini="$program/lunacron.ini"
 }
 
+# Keeps a screenshot for people to look at, in the build's screenshots folder.
+keep_screenshot() {
+  [ -n "${LUNACRON_SCREENSHOTS:-}" ] || return 0
+  mkdir -p "$LUNACRON_SCREENSHOTS"
+  cp "$1" "$LUNACRON_SCREENSHOTS/$2"
+}
+
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 # Starts the clock in the background; sets clock_pid.

@@ -21,6 +21,7 @@ open_menu() {
 # 満ち欠け > 月の情報を表示: a box titled with the program's name.
 open_menu
 import -window root "$work/menu.png"
+keep_screenshot "$work/menu.png" menu.png
 xdotool key Down Down Down Down Return
 box=""
 for _ in $(seq 1 50); do
@@ -30,6 +31,7 @@ for _ in $(seq 1 50); do
 done
 [ -n "$box" ] || fail "the moon information box did not open"
 import -window root "$work/moon-info.png"
+keep_screenshot "$work/moon-info.png" moon-info.png
 xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
 sleep 0.5
 kill -0 "$clock_pid" || fail "the clock ended after the message box"
@@ -46,6 +48,7 @@ done
 [ -n "$version" ] || fail "the version box did not open"
 sleep 0.5
 import -window root "$work/version.png"
+keep_screenshot "$work/version.png" version-box.png
 read -r vx vy vw vh < <(window_geometry "$version")
 [ "$vw $vh" = "169 224" ] || fail "the version box is $vw x $vh, expected 169 x 224"
 centre_x=$((vx + vw / 2)) centre_y=$((vy + vh / 2))
