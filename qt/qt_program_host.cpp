@@ -1,7 +1,6 @@
 #include "qt/qt_program_host.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -11,18 +10,22 @@ std::string QtProgramHost::ExecutablePath() const {
   return QCoreApplication::applicationFilePath().toStdString();
 }
 
-void QtProgramHost::Quit() { QCoreApplication::quit(); }
+// exit() ends nested event loops too, such as the one of a running command.
+void QtProgramHost::Quit() { QCoreApplication::exit(0); }
 
 void QtProgramHost::Defer(std::function<void()> work) {
   QTimer::singleShot(0, QCoreApplication::instance(), std::move(work));
 }
 
 void QtProgramHost::ProcessEvents(int minimumMs) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  } while (elapsed.elapsed() < minimumMs);
+  if (minimumMs <= 0) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  // Waits in an event loop of its own, so events are handled without spinning.
+  QEventLoop loop;
+  QTimer::singleShot(minimumMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 }  // namespace lunacron
