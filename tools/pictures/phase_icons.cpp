@@ -36,11 +36,11 @@ double InteriorHalfWidth(int row) {
   return last < first ? 0.0 : (last - first + 1) / 2.0;
 }
 
-// Whether a pixel of the interior is lit at lunation fraction f: the terminator is a half
-// ellipse, at x = cos(2 pi f) of each row's half width, lit to its right while the moon waxes
-// and mirrored while it wanes.
-bool IsLit(double f, int column, int row) {
-  const double half = InteriorHalfWidth(row);
+// Whether a pixel is lit at lunation fraction f: the terminator is a half ellipse, at
+// x = cos(2 pi f) of each row's half width (inside the rim when there is one), lit to its
+// right while the moon waxes and mirrored while it wanes.
+bool IsLit(double f, int column, int row, bool rimmed) {
+  const double half = rimmed ? InteriorHalfWidth(row) : kPhaseIconRowWidths[row] / 2.0;
   if (half <= 0) return false;
   const double x = (column + 0.5 - kPhaseIconSize / 2.0) / half;
   const double terminator = std::cos(2 * std::numbers::pi * f);
@@ -83,6 +83,9 @@ GreyPicture PhaseIconPhoto(const MoonMap& map) {
 
 QImage DrawPhaseIcon(const GreyPicture& photo, int index) {
   const double f = static_cast<double>(index) / (kPhaseIconCount - 1);
+  // The full moon keeps a one-pixel black rim; the other phases are lit up to the limb,
+  // so that the thinnest crescents still show.
+  const bool rimmed = index == (kPhaseIconCount - 1) / 2;
   // The photograph's grey at the two shares of the full disc's interior, so that the maria show
   // grey and only the brightest highlands white.
   std::vector<double> interior;
@@ -103,7 +106,9 @@ QImage DrawPhaseIcon(const GreyPicture& photo, int index) {
   icon.fill(kBlack);
   for (int row = 0; row < kPhaseIconSize; ++row) {
     for (int column = 0; column < kPhaseIconSize; ++column) {
-      if (!InPhaseIconDisc(column, row) || OnRim(column, row) || !IsLit(f, column, row)) continue;
+      if (!InPhaseIconDisc(column, row) || (rimmed && OnRim(column, row)) || !IsLit(f, column, row, rimmed)) {
+        continue;
+      }
       const double grey = photo.At(column, row);
       const int colour = grey > whiteFrom ? kWhite : grey > lightGreyFrom ? kLightGrey : kGrey;
       icon.setPixel(column, row, static_cast<uint>(colour));

@@ -182,29 +182,30 @@ class PicturesTest : public QObject {
   void phaseIconsShowThePhase() {
     QCOMPARE(PhaseIcon(0), PhaseIcon(16));
     QCOMPARE(LitPixels(PhaseIcon(0), 0, 15), 0);
-    // Waxing: lit from the right, growing to the full moon; waning: shrinking to the left.
-    for (int index = 1; index <= 8; ++index)
+    // Waxing: lit from the right, growing towards the full moon; waning: shrinking to the left.
+    for (int index = 1; index <= 7; ++index)
       QVERIFY(LitPixels(PhaseIcon(index), 0, 15) > LitPixels(PhaseIcon(index - 1), 0, 15));
-    for (int index = 9; index <= 16; ++index)
+    for (int index = 10; index <= 16; ++index)
       QVERIFY(LitPixels(PhaseIcon(index), 0, 15) < LitPixels(PhaseIcon(index - 1), 0, 15));
     for (int index = 1; index <= 4; ++index) QCOMPARE(LitPixels(PhaseIcon(index), 0, 7), 0);
     for (int index = 12; index <= 15; ++index) QCOMPARE(LitPixels(PhaseIcon(index), 8, 15), 0);
-    for (int index = 5; index <= 7; ++index)
-      QCOMPARE(LitPixels(PhaseIcon(index), 8, 15), LitPixels(PhaseIcon(8), 8, 15));
-    for (int index = 9; index <= 11; ++index)
-      QCOMPARE(LitPixels(PhaseIcon(index), 0, 7), LitPixels(PhaseIcon(8), 0, 7));
+    // The thinnest crescents still show at the limb.
+    QVERIFY(LitPixels(PhaseIcon(1), 8, 15) > 0);
+    QVERIFY(LitPixels(PhaseIcon(15), 0, 7) > 0);
+    const int half = 188 / 2;
+    for (int index = 5; index <= 7; ++index) QCOMPARE(LitPixels(PhaseIcon(index), 8, 15), half);
+    for (int index = 9; index <= 11; ++index) QCOMPARE(LitPixels(PhaseIcon(index), 0, 7), half);
 
-    // First quarter: the right half lit inside the rim; last quarter its mirror.
+    // The full moon lit inside a black rim; first quarter the right half, last quarter its mirror.
     const QImage first = PhaseIcon(4);
     const QImage last = PhaseIcon(12);
     const QImage full = PhaseIcon(8);
     for (int row = 0; row < 16; ++row) {
       for (int column = 0; column < 16; ++column) {
         if (!InPhaseIconDisc(column, row)) continue;
-        const bool rim = OnDiscRim(column, row);
-        QCOMPARE(IsBlack(full.pixel(column, row)), rim);
-        QCOMPARE(IsBlack(first.pixel(column, row)), rim || column < 8);
-        QCOMPARE(IsBlack(last.pixel(column, row)), rim || column >= 8);
+        QCOMPARE(IsBlack(full.pixel(column, row)), OnDiscRim(column, row));
+        QCOMPARE(IsBlack(first.pixel(column, row)), column < 8);
+        QCOMPARE(IsBlack(last.pixel(column, row)), column >= 8);
       }
     }
   }
