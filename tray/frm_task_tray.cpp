@@ -7,22 +7,6 @@
 #include "window/program.h"
 
 namespace lunacron {
-namespace {
-
-// Keeps released forms, this one included, alive while a pop-up menu runs its own event loop.
-class CommandLoop {
- public:
-  explicit CommandLoop(Program& program) : program_(program) { program_.EnterCommandLoop(); }
-  ~CommandLoop() { program_.LeaveCommandLoop(); }
-  CommandLoop(const CommandLoop&) = delete;
-  CommandLoop& operator=(const CommandLoop&) = delete;
-
- private:
-  Program& program_;
-};
-
-}  // namespace
-
 frmTaskTray::frmTaskTray(Program& program, std::unique_ptr<TrayView> view,
                          std::unique_ptr<PopupMenuView> menu)
     : program_(program), view_(std::move(view)), menu_(std::move(menu)) {

@@ -49,7 +49,13 @@ std::vector<MenuEntry> frmMenu::Entries() const {
 
 void frmMenu::PopUpMenu() {
   mnuHide_Click();
-  if (const auto chosen = view_->PopUp(Entries())) Choose(*chosen);
+  std::optional<int> chosen;
+  {
+    CommandLoop loop(program_);
+    chosen = view_->PopUp(Entries());
+  }
+  // A quit while the menu was open leaves nothing to do.
+  if (chosen && program_.LoadedMenu() == this) Choose(*chosen);
 }
 
 void frmMenu::Choose(int item) {
@@ -110,7 +116,7 @@ void frmMenu::mnuNowMoon_Click() {
 void frmMenu::mnuMitikake_Click() {
   frmMain* main = program_.LoadedMain();
   if (!main) return;
-  program_.EnterCommandLoop();
+  CommandLoop loop(program_);
   for (int i = 0; i < kGoAroundFrames; ++i) {
     main->RelightMoon(static_cast<double>(i) / (kGoAroundFrames - 1));
     main->View().Face().Repaint();
@@ -118,7 +124,6 @@ void frmMenu::mnuMitikake_Click() {
     // The window may have been closed, or closed and opened anew, while events ran.
     if (program_.LoadedMain() != main) break;
   }
-  program_.LeaveCommandLoop();
 }
 
 void frmMenu::mnuExpMoonDat_Click() {

@@ -120,4 +120,17 @@ class Program {
   bool ended_ = false;
 };
 
+// Keeps released forms alive while a command runs an event loop of its own (a pop-up menu,
+// the run through the phases), so no form is freed inside its own handler.
+class CommandLoop {
+ public:
+  explicit CommandLoop(Program& program) : program_(program) { program_.EnterCommandLoop(); }
+  ~CommandLoop() { program_.LeaveCommandLoop(); }
+  CommandLoop(const CommandLoop&) = delete;
+  CommandLoop& operator=(const CommandLoop&) = delete;
+
+ private:
+  Program& program_;
+};
+
 }  // namespace lunacron

@@ -158,6 +158,21 @@ TEST_F(FrmMenuTest, QuitWritesInOrderAndEndsEverything) {
   EXPECT_FALSE(program.AnyFormLoaded());
 }
 
+TEST_F(FrmMenuTest, QuitWhileTheMenuIsOpenIgnoresTheChoice) {
+  Program& program = Start();
+  testing::FakePopupMenu& popup = *fixture.menus.back();
+  popup.choices = {frmMenu::kSizeDouble};
+  popup.whileOpen = [&] {
+    program.Quit();  // a signal handled by the menu's event loop
+    fixture.host.RunDeferred();
+  };
+  program.Main().MouseDown(2);
+  fixture.host.RunDeferred();
+  EXPECT_EQ(fixture.windows.size(), 1u);  // not reopened at the chosen size
+  EXPECT_FALSE(program.AnyFormLoaded());
+  EXPECT_EQ(fixture.host.quits, 1);
+}
+
 TEST_F(FrmMenuTest, PresentMoonRelightsWithoutReadingSettings) {
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nMitikake=False\r\n");
   Start();

@@ -204,8 +204,10 @@ class FakePopupMenu final : public PopupMenuView {
  public:
   std::deque<std::optional<int>> choices;
   std::vector<std::vector<MenuEntry>> shown;
+  std::function<void()> whileOpen;  // what the event loop runs while the menu is open
   std::optional<int> PopUp(const std::vector<MenuEntry>& entries) override {
     shown.push_back(entries);
+    if (whileOpen) whileOpen();
     if (choices.empty()) return std::nullopt;
     auto choice = choices.front();
     choices.pop_front();
