@@ -29,7 +29,7 @@ kill -0 "$clock_pid" || fail "the clock ended during the run"
 
 go_around
 sleep 0.7
-wmctrl -i -c "$(printf '0x%x' "$id")"
+close_window "$id"
 wait_clock_exit 10
 wait "$clock_pid" 2>/dev/null && status=0 || status=$?
 grep -q -i "AddressSanitizer\|runtime error" "$work/clock.log" && { cat "$work/clock.log" >&2; fail "the run ended badly"; }

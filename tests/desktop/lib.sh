@@ -109,6 +109,21 @@ window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
 }
 
+# Closes a window through the window manager, as its close box would, and waits until it is gone.
+# The window manager must know the window first; on a slow machine it may not yet.
+close_window() {
+  local hex
+  hex=$(printf '0x%x' "$1")
+  wait_for 10 sh -c "xprop -root _NET_CLIENT_LIST | grep -q -i '$hex'" ||
+    fail "the window manager does not manage window $hex"
+  for attempt in $(seq 1 100); do
+    [ $((attempt % 20)) -eq 1 ] && wmctrl -i -c "$hex"
+    xwininfo -id "$hex" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+    sleep 0.1
+  done
+  fail "window $hex did not close"
+}
+
 # Waits for the clock process to end; fails after the given seconds.
 wait_clock_exit() {
   local seconds=${1:-10}

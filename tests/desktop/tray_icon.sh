@@ -59,13 +59,7 @@ differing=$(compare -metric AE "$work/icon.png" "$work/icon-expected.png" null: 
 [ "$differing" = 0 ] || fail "the icon differs from phase icon $expected_index in $differing pixels"
 
 # Closing the clock window through the window manager leaves the program with its icon.
-wmctrl -i -c "$window"
-closed=""
-for _ in $(seq 1 100); do
-  xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' || { closed=1; break; }
-  sleep 0.1
-done
-[ -n "$closed" ] || fail "the clock window did not close"
+close_window "$window"
 sleep 1
 clock_running || fail "the program ended with the tray icon on"
 [ "$(tray_icon_window)" = "$icon" ] || fail "the tray icon went away"

@@ -10,7 +10,7 @@ start_clock
 window=$(clock_window)
 sleep 0.5
 kill -0 "$clock_pid" 2>/dev/null || fail "the program ended before its window closed"
-wmctrl -i -c "$window"
+close_window "$window"
 wait_clock_exit 10
 [ "$(ini_value TaskTray Setting)" = 1 ] || fail "the tray setting was not kept: $(cat "$ini")"
 [ "$(ini_value frmMain Top)" != "" ] || fail "the close wrote no position"
