@@ -32,14 +32,12 @@ wait_for() {
 }
 
 start_desktop() {
-  local display
-  for display in $(seq $((100 + RANDOM % 400)) 600); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-  done
-  export DISPLAY=":$display"
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # Xvfb picks a free display itself and tells its number, so parallel tests never share one.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
-  wait_for 20 xdpyinfo -display "$DISPLAY" || fail "Xvfb did not start"
+  wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  wait_for 20 xdpyinfo -display "$DISPLAY" || fail "Xvfb did not answer"
   export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" HOME="$work/home"
   mkdir -m700 "$XDG_RUNTIME_DIR"
   mkdir -p "$XDG_CONFIG_HOME" "$HOME"
@@ -47,8 +45,8 @@ start_desktop() {
   if [ "${1:-}" != "--no-wm" ]; then
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-    wait_for 5 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window'
+    wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+      fail "openbox did not start: $(cat "$work/openbox.log")"
   fi
   xsetroot -solid '#40a040'
 }
@@ -114,8 +112,8 @@ window_geometry() {
 close_window() {
   local hex
   hex=$(printf '0x%x' "$1")
-  wait_for 10 sh -c "xprop -root _NET_CLIENT_LIST | grep -q -i '$hex'" ||
-    fail "the window manager does not manage window $hex"
+  wait_for 20 sh -c "xprop -root _NET_CLIENT_LIST | grep -q -i '$hex'" ||
+    fail "the window manager does not manage window $hex: $(xprop -root _NET_CLIENT_LIST)"
   for attempt in $(seq 1 100); do
     [ $((attempt % 20)) -eq 1 ] && wmctrl -i -c "$hex"
     xwininfo -id "$hex" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
