@@ -48,7 +48,8 @@ int RunClock(int argc, char* argv[]) {
   QtServices services;
   Program program(services.Services(), QtServices::Factories());
   QuitOnSignals(app, program);
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&program](QSessionManager&) { program.Quit(); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                   [&program](QSessionManager&) { program.Quit(); });
   program.ShowMain();
   return app.exec();
 }

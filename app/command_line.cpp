@@ -6,7 +6,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   CommandLine line;
   bool commandGiven = false;
   auto setCommand = [&](Command command, const std::string& name) -> std::optional<CommandLineError> {
-    if (commandGiven) return CommandLineError{"only one of --render, --moon-info, --help, --version: " + name};
+    if (commandGiven)
+      return CommandLineError{"only one of --render, --moon-info, --help, --version: " + name};
     commandGiven = true;
     line.command = command;
     return std::nullopt;

@@ -13,10 +13,10 @@ enum class Command { Clock, Render, MoonInfo, Help, Version };
 
 struct CommandLine {
   Command command = Command::Clock;
-  std::string renderFile;          // --render FILE
-  std::optional<Instant> at;       // --at "YYYY-MM-DD HH:MM"; now when absent
-  std::optional<int> sizePixels;   // --size 60|120|240
-  bool marks = false;              // --marks
+  std::string renderFile;         // --render FILE
+  std::optional<Instant> at;      // --at "YYYY-MM-DD HH:MM"; now when absent
+  std::optional<int> sizePixels;  // --size 60|120|240
+  bool marks = false;             // --marks
 };
 
 struct CommandLineError {

@@ -7,8 +7,8 @@
 #include "qt/desktop_shell_qt.h"
 #include "qt/qt_popup_menu.h"
 #include "qt/qt_tray_icon.h"
-#include "tray/frm_task_tray.h"
 #include "qt/version_dialog.h"
+#include "tray/frm_task_tray.h"
 #include "version/frm_version.h"
 #include "version/maker_addresses.h"
 
@@ -37,13 +37,15 @@ FormFactories QtServices::Factories() {
   factories.clockWindowView = [] { return std::make_unique<QtClockWindowView>(); };
   factories.popupMenuView = [] { return std::make_unique<QtPopupMenu>(); };
   factories.taskTray = [](Program& program) {
-    return std::make_unique<frmTaskTray>(program, std::make_unique<QtTrayIcon>(), std::make_unique<QtPopupMenu>());
+    return std::make_unique<frmTaskTray>(program, std::make_unique<QtTrayIcon>(),
+                                         std::make_unique<QtPopupMenu>());
   };
   factories.version = [](Program& program) {
     auto dialog = std::make_unique<VersionDialog>();
     VersionDialog& view = *dialog;
-    auto form = std::make_unique<frmVersion>(std::move(dialog), program.Services().messages, program.Services().shell,
-                                             BuildMakerAddresses(), [&program] { program.UnloadVersion(); });
+    auto form =
+        std::make_unique<frmVersion>(std::move(dialog), program.Services().messages, program.Services().shell,
+                                     BuildMakerAddresses(), [&program] { program.UnloadVersion(); });
     view.SetForm(form.get());
     form->SetIcon(ProgramIconPicture());  // the icon of the menu form: the program icon
     return form;

@@ -6,9 +6,9 @@
 #include "app/qt_services.h"
 #include "clock/watch_drawing.h"
 #include "qt/clock_window_view.h"
+#include "settings/readings.h"
 #include "window/frm_main.h"
 #include "window/frm_menu.h"
-#include "settings/readings.h"
 #include "window/settings_keys.h"
 
 namespace lunacron {
@@ -26,7 +26,9 @@ class FixedClock final : public Clock {
 // Without a window, messages go to standard error.
 class ErrorOutput final : public MessageBoxes {
  public:
-  void Show(const std::string& text, const std::string&) override { std::fprintf(stderr, "lunacron: %s\n", text.c_str()); }
+  void Show(const std::string& text, const std::string&) override {
+    std::fprintf(stderr, "lunacron: %s\n", text.c_str());
+  }
 };
 
 int SizeClassOf(int pixels) { return pixels == 60 ? -1 : pixels == 240 ? 1 : 0; }
@@ -43,8 +45,9 @@ int RunRenderCommand(const CommandLine& line) {
   program.SetIniPath();
   program.SetAppFolder();
   program.LoadNewMoonTable();
-  program.NowSize = line.sizePixels ? SizeClassOf(*line.sizePixels)
-                                    : ReadSizeClass(program.ReadSetting(kMainSection, kNowSizeKey, "0")).value_or(0);
+  program.NowSize = line.sizePixels
+                        ? SizeClassOf(*line.sizePixels)
+                        : ReadSizeClass(program.ReadSetting(kMainSection, kNowSizeKey, "0")).value_or(0);
   program.Menu().mnuNT = ReadTruthValue(program.ReadSetting(kMainSection, kNTKey, "False")).value_or(false);
 
   auto view = std::make_unique<QtClockWindowView>();

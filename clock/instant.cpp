@@ -84,9 +84,8 @@ std::optional<Instant> ParseLocalDateTime(std::string_view text) {
   LocalDateTime t;
   if (text.size() != 16 && text.size() != 19) return std::nullopt;
   if (text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':') return std::nullopt;
-  if (!ReadNumber(text, 0, 4, t.year) || !ReadNumber(text, 5, 2, t.month) ||
-      !ReadNumber(text, 8, 2, t.day) || !ReadNumber(text, 11, 2, t.hour) ||
-      !ReadNumber(text, 14, 2, t.minute)) {
+  if (!ReadNumber(text, 0, 4, t.year) || !ReadNumber(text, 5, 2, t.month) || !ReadNumber(text, 8, 2, t.day) ||
+      !ReadNumber(text, 11, 2, t.hour) || !ReadNumber(text, 14, 2, t.minute)) {
     return std::nullopt;
   }
   if (text.size() == 19 && (text[16] != ':' || !ReadNumber(text, 17, 2, t.second))) return std::nullopt;

@@ -11,19 +11,19 @@ namespace lunacron {
 using Instant = double;
 
 struct CivilDate {
-  int year = 1899;   // proleptic Gregorian
-  int month = 12;    // 1..12
-  int day = 30;      // 1..31
+  int year = 1899;  // proleptic Gregorian
+  int month = 12;   // 1..12
+  int day = 30;     // 1..31
   friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
 struct LocalDateTime {
   int year = 1899;
-  int month = 12;   // 1..12
-  int day = 30;     // 1..31
-  int hour = 0;     // 0..23
-  int minute = 0;   // 0..59
-  int second = 0;   // 0..59
+  int month = 12;  // 1..12
+  int day = 30;    // 1..31
+  int hour = 0;    // 0..23
+  int minute = 0;  // 0..59
+  int second = 0;  // 0..59
   friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 

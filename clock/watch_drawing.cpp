@@ -16,7 +16,9 @@ Point Tail(double theta, double d) { return {-d * std::sin(theta), d * std::cos(
 
 }  // namespace
 
-void SetFaceScale(Canvas& canvas) { canvas.SetScale(kFaceUnits, kFaceUnits, -kFaceUnits / 2, -kFaceUnits / 2); }
+void SetFaceScale(Canvas& canvas) {
+  canvas.SetScale(kFaceUnits, kFaceUnits, -kFaceUnits / 2, -kFaceUnits / 2);
+}
 
 void DrawWatch(Canvas& canvas, Instant now) {
   SetFaceScale(canvas);

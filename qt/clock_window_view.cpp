@@ -84,8 +84,7 @@ class ClockWidget final : public QWidget {
 };
 
 QtClockWindowView::QtClockWindowView()
-    : widget_(new ClockWidget(*this)),
-      timer1_([this] {
+    : widget_(new ClockWidget(*this)), timer1_([this] {
         if (events_) events_->Timer1Tick();
       }) {
   for (int k = 0; k < 3; ++k) pictures_[static_cast<std::size_t>(k)].image = BuiltInFacePicture(k);

@@ -25,7 +25,8 @@ FaceCanvas::FaceCanvas(int size)
 
 void FaceCanvas::SetFaceLayer(const QImage& picture) {
   QImage copy = picture.convertToFormat(QImage::Format_RGB32);
-  if (copy.size() != layer_.size()) copy = copy.scaled(layer_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (copy.size() != layer_.size())
+    copy = copy.scaled(layer_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   layer_ = copy;
   screen_ = layer_;
   Changed();
@@ -115,10 +116,13 @@ void FaceCanvas::Changed() {
 }
 
 PixelWords PixelWordsOf(const QImage& image) {
-  const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  const QImage rgb =
+      image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
   const int width = rgb.width();
   const int rows = rgb.height();
-  PixelWords out{width, rows, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows))};
+  PixelWords out{
+      width, rows,
+      std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows))};
   std::uint32_t* word = out.words.data();
   for (int y = 0; y < rows; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));

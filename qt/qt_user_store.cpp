@@ -13,8 +13,8 @@ QString KeyOf(const std::string& section, const std::string& key) {
 
 }  // namespace
 
-std::string QtUserStore::Read(const std::string& application, const std::string& section, const std::string& key,
-                              const std::string& defaultValue) {
+std::string QtUserStore::Read(const std::string& application, const std::string& section,
+                              const std::string& key, const std::string& defaultValue) {
   QSettings store(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(application));
   return store.value(KeyOf(section, key), QString::fromStdString(defaultValue)).toString().toStdString();
 }

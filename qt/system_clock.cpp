@@ -10,7 +10,8 @@ Instant SystemClock::Now() const {
   tm local{};
   localtime_r(&now.tv_sec, &local);
   const Instant midnight = DayNumber({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
-  const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
+  const double seconds =
+      local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
   return midnight + seconds / 86400.0;
 }
 

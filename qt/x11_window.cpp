@@ -26,7 +26,8 @@ xcb_window_t Root(xcb_connection_t* connection) {
   return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-void SendToRoot(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type, const std::uint32_t (&data)[5]) {
+void SendToRoot(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
+                const std::uint32_t (&data)[5]) {
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;

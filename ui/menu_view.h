@@ -10,7 +10,7 @@ namespace lunacron {
 struct MenuEntry {
   enum class Kind { Command, Separator, Submenu } kind = Kind::Command;
   int id = 0;
-  std::string caption;   // UTF-8
+  std::string caption;  // UTF-8
   bool checkable = false;
   bool checked = false;
   bool isDefault = false;  // drawn bold

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/pixel_image.h"
+
 namespace lunacron {
 
 // The tray form as the program object sees it; built in tray/.
@@ -25,7 +27,7 @@ class VersionForm {
   virtual void Load() = 0;
   virtual void SHOWVERSION(const std::string& strTitle, std::int32_t tmpBeta) = 0;
   // The 120-pixel face picture in imgIcon, unstretched, centred, ending above the title.
-  virtual void ShowFacePicture(const class PixelSource& picture) = 0;
+  virtual void ShowFacePicture(const PixelSource& picture) = 0;
 };
 
 }  // namespace lunacron

@@ -53,7 +53,8 @@ void frmMain::Load() {
   program_.SetAppFolder();
   program_.LoadNewMoonTable();
 
-  program_.TraySetting = ReadWholeNumber(program_.ReadSetting(kTaskTraySection, kSettingKey, "0")).value_or(0);
+  program_.TraySetting =
+      ReadWholeNumber(program_.ReadSetting(kTaskTraySection, kSettingKey, "0")).value_or(0);
   if (program_.TraySetting == 1) {
     program_.LoadTaskTray();
     program_.Menu().mnuTaskTray = true;
@@ -63,13 +64,16 @@ void frmMain::Load() {
   if (program_.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "True") {
     program_.Menu().mnuUseLineMojiban = true;
   }
-  if (program_.ReadSetting(kMainSection, kMitikakeKey, "True") == "True") program_.Menu().mnuSetMitikake = true;
+  if (program_.ReadSetting(kMainSection, kMitikakeKey, "True") == "True")
+    program_.Menu().mnuSetMitikake = true;
   // The defaults are the window's present place. The values read are kept in twips for the repair below.
   double top = TopTwips();
-  top = ReadWholeNumber(program_.ReadSetting(kMainSection, kTopKey, FormatTwips(top))).value_or(WholeTwips(top));
+  top = ReadWholeNumber(program_.ReadSetting(kMainSection, kTopKey, FormatTwips(top)))
+            .value_or(WholeTwips(top));
   MoveTwips(LeftTwips(), top);
   double left = LeftTwips();
-  left = ReadWholeNumber(program_.ReadSetting(kMainSection, kLeftKey, FormatTwips(left))).value_or(WholeTwips(left));
+  left = ReadWholeNumber(program_.ReadSetting(kMainSection, kLeftKey, FormatTwips(left)))
+             .value_or(WholeTwips(left));
   MoveTwips(left, top);
   program_.NowSize = ReadSizeClass(program_.ReadSetting(kMainSection, kNowSizeKey, "0")).value_or(0);
   if (ReadTruthValue(program_.ReadSetting(kMainSection, kAlwaysOnTopKey, "True")).value_or(true)) {
@@ -130,8 +134,8 @@ bool frmMain::LoadUserPicture() {
 }
 
 void frmMain::RelightMoon(double fraction) {
-  ShadeMoon(view_->Picture(PictureIndex()), view_->Face(), view_->FaceImage(), fraction, program_.Menu().mnuNT,
-            program_.NowSize);
+  ShadeMoon(view_->Picture(PictureIndex()), view_->Face(), view_->FaceImage(), fraction,
+            program_.Menu().mnuNT, program_.NowSize);
 }
 
 void frmMain::DrawMojiban() {

@@ -11,7 +11,9 @@
 namespace lunacron {
 namespace {
 
-MenuEntry Command(int id, const char* caption) { return {MenuEntry::Kind::Command, id, caption, false, false, false, {}}; }
+MenuEntry Command(int id, const char* caption) {
+  return {MenuEntry::Kind::Command, id, caption, false, false, false, {}};
+}
 
 MenuEntry Checked(int id, const char* caption, bool checked) {
   return {MenuEntry::Kind::Command, id, caption, true, checked, false, {}};
@@ -38,10 +40,11 @@ std::vector<MenuEntry> frmMenu::Entries() const {
       MenuEntry{MenuEntry::Kind::Separator, -1, "-", false, false, false, {}},
       Submenu("満ち欠け", {Command(kNowMoon, "現在の月を反映"), Command(kMitikake, "一周する")}),
       Command(kExpMoonDat, "月の情報を表示"),
-      Submenu("設定", {Checked(kAlwaysOnTop, "常に前面に表示", AlwaysOnTop),
-                       Checked(kTaskTray, "タスクトレイに入れる", mnuTaskTray),
-                       Checked(kUseLineMojiban, "文字盤を線で描く", mnuUseLineMojiban),
-                       Checked(kSetMitikake, "月を満ち欠けさせる", mnuSetMitikake), Checked(kNT, "NT", mnuNT)}),
+      Submenu("設定",
+              {Checked(kAlwaysOnTop, "常に前面に表示", AlwaysOnTop),
+               Checked(kTaskTray, "タスクトレイに入れる", mnuTaskTray),
+               Checked(kUseLineMojiban, "文字盤を線で描く", mnuUseLineMojiban),
+               Checked(kSetMitikake, "月を満ち欠けさせる", mnuSetMitikake), Checked(kNT, "NT", mnuNT)}),
       Submenu("ヘルプ", {Command(kHelp, "ヘルプファイルを見る"), Command(kVersion, "バージョン情報")}),
       Command(kEnd, "終了"),
   };

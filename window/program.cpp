@@ -4,9 +4,9 @@
 
 #include "moon/moon_phase.h"
 #include "moon/new_moon_table.h"
-#include "window/frm_main.h"
 #include "settings/ini_file.h"
 #include "settings/ini_path.h"
+#include "window/frm_main.h"
 #include "window/frm_menu.h"
 
 namespace lunacron {

@@ -61,7 +61,8 @@ class Program {
   void SetIniPath();
   void SetAppFolder();
   // The settings file at IniPath, read and written at the moment they are needed.
-  std::string ReadSetting(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+  std::string ReadSetting(std::string_view section, std::string_view key,
+                          std::string_view defaultValue) const;
   void WriteSetting(std::string_view section, std::string_view key, std::string_view value) const;
   // Told of every read and write ("read frmMain/Top", "write TaskTray/Setting=1"), for tests.
   std::function<void(const std::string&)> settingsTrace;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace lunacron {
 
 inline constexpr const char* kMainSection = "frmMain";

@@ -58,9 +58,9 @@ TEST_F(FrmMainTest, FirstStartWithNoSettingsFile) {
 
 TEST_F(FrmMainTest, StartUpReadsInOrderThenSizesShapesAndShows) {
   Start();
-  EXPECT_THAT(trace, ElementsAre("read TaskTray/Setting", "read frmMain/UseLineMojiban", "read frmMain/Mitikake",
-                                 "read frmMain/Top", "read frmMain/Left", "read frmMain/NowSize",
-                                 "read frmMain/AlwaysOnTop", "read frmMain/NT",
+  EXPECT_THAT(trace, ElementsAre("read TaskTray/Setting", "read frmMain/UseLineMojiban",
+                                 "read frmMain/Mitikake", "read frmMain/Top", "read frmMain/Left",
+                                 "read frmMain/NowSize", "read frmMain/AlwaysOnTop", "read frmMain/NT",
                                  // the first showing composes the face
                                  "read frmMain/Mitikake", "read frmMain/UseLineMojiban"));
   // The size change during the start-up composes nothing; the showing composes once.
@@ -72,15 +72,17 @@ TEST_F(FrmMainTest, ShutdownWritesInOrderAndEndsTheProgram) {
   Program& program = Start();
   trace.clear();
   program.UnloadMain();
-  EXPECT_THAT(trace, ElementsAre("write frmMain/Top=1185", "write frmMain/Left=3345", "write frmMain/AlwaysOnTop=True",
-                                 "write frmMain/NT=False", "write TaskTray/Setting=0"));
+  EXPECT_THAT(trace, ElementsAre("write frmMain/Top=1185", "write frmMain/Left=3345",
+                                 "write frmMain/AlwaysOnTop=True", "write frmMain/NT=False",
+                                 "write TaskTray/Setting=0"));
   EXPECT_EQ(program.MainLoaded, 0);
   EXPECT_EQ(program.LoadedMain(), nullptr);
   EXPECT_EQ(program.LoadedMenu(), nullptr);
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.host.quits, 1);
-  EXPECT_EQ(fixture.ReadFile("lunacron.ini"),
-            "[frmMain]\r\nTop=1185\r\nLeft=3345\r\nAlwaysOnTop=True\r\nNT=False\r\n[TaskTray]\r\nSetting=0\r\n");
+  EXPECT_EQ(
+      fixture.ReadFile("lunacron.ini"),
+      "[frmMain]\r\nTop=1185\r\nLeft=3345\r\nAlwaysOnTop=True\r\nNT=False\r\n[TaskTray]\r\nSetting=0\r\n");
 }
 
 TEST_F(FrmMainTest, SavedPlaceAndSettingsComeBack) {
@@ -104,10 +106,8 @@ TEST_F(FrmMainTest, OffScreenRepair) {
     PixelRect expected;
   };
   const Case cases[] = {
-      {"-900", "-900", {-60, -60, 120, 120}},
-      {"-1800", "-1800", {-120, -120, 120, 120}},
-      {"-1801", "90", {0, 6, 120, 120}},
-      {"90", "-1815", {6, 0, 120, 120}},
+      {"-900", "-900", {-60, -60, 120, 120}},     {"-1800", "-1800", {-120, -120, 120, 120}},
+      {"-1801", "90", {0, 6, 120, 120}},          {"90", "-1815", {6, 0, 120, 120}},
       {"30000", "30000", {2000, 2000, 120, 120}},  // beyond the right or bottom edge: left alone
   };
   for (const Case& c : cases) {
@@ -119,7 +119,8 @@ TEST_F(FrmMainTest, OffScreenRepair) {
 }
 
 TEST_F(FrmMainTest, UnreadableNumbersGiveTheDefaults) {
-  fixture.WriteFile("lunacron.ini", "[frmMain]\nTop=high\nLeft=100.5\nNowSize=7\nAlwaysOnTop=maybe\n[TaskTray]\nSetting=x\n");
+  fixture.WriteFile("lunacron.ini",
+                    "[frmMain]\nTop=high\nLeft=100.5\nNowSize=7\nAlwaysOnTop=maybe\n[TaskTray]\nSetting=x\n");
   Program& program = Start();
   // 100.5 twips round to 100 (halves to even), which is 6.67 pixels, shown at 7.
   EXPECT_EQ(fixture.Window().geometry, (PixelRect{7, 79, 120, 120}));
@@ -131,8 +132,8 @@ TEST_F(FrmMainTest, UnreadableNumbersGiveTheDefaults) {
 TEST_F(FrmMainTest, LauncherRegistrationOnEveryLoadWhenItsVersionIsSet) {
   fixture.userStore.values["Telvo|Utility\\TORVASH|Version"] = "3.1";
   Program& program = Start();
-  EXPECT_THAT(fixture.userStore.writes,
-              ElementsAre("Telvo|Utility\\TORVASH|Tuika 1=ルナクロン", "Telvo|Utility\\TORVASH|TuikaName 1=Lunacron"));
+  EXPECT_THAT(fixture.userStore.writes, ElementsAre("Telvo|Utility\\TORVASH|Tuika 1=ルナクロン",
+                                                    "Telvo|Utility\\TORVASH|TuikaName 1=Lunacron"));
   program.TraySetting = 1;  // keep the program alive over the reload
   program.Main().CloseRequested();
   fixture.host.RunDeferred();
@@ -173,10 +174,14 @@ TEST_F(FrmMainTest, MidnightRecomposition) {
     int compositions;
   };
   const std::vector<Case> cases = {
-      {"ticks through midnight", {{2000, 1, 9, 23, 58, 0}, {2000, 1, 9, 23, 59, 0}, {2000, 1, 10, 0, 0, 0}}, 1},
+      {"ticks through midnight",
+       {{2000, 1, 9, 23, 58, 0}, {2000, 1, 9, 23, 59, 0}, {2000, 1, 10, 0, 0, 0}},
+       1},
       {"started 23:59:30, first tick 00:00:30", {{2000, 1, 10, 0, 0, 30}, {2000, 1, 10, 0, 1, 0}}, 0},
       {"asleep from 22:50 to 07:00", {{2000, 1, 9, 22, 50, 0}, {2000, 1, 10, 7, 0, 0}}, 0},
-      {"the next midnight is caught", {{2000, 1, 10, 0, 0, 30}, {2000, 1, 10, 23, 59, 0}, {2000, 1, 11, 0, 0, 0}}, 1},
+      {"the next midnight is caught",
+       {{2000, 1, 10, 0, 0, 30}, {2000, 1, 10, 23, 59, 0}, {2000, 1, 11, 0, 0, 0}},
+       1},
   };
   for (const Case& c : cases) {
     ProgramFixture each;
@@ -186,7 +191,8 @@ TEST_F(FrmMainTest, MidnightRecomposition) {
       each.clock.now = MakeInstant(t);
       each.program->Main().Timer1Tick();
     }
-    EXPECT_EQ(std::count(each.journal.begin(), each.journal.end(), "write pixels") - before, c.compositions) << c.name;
+    EXPECT_EQ(std::count(each.journal.begin(), each.journal.end(), "write pixels") - before, c.compositions)
+        << c.name;
   }
 }
 
@@ -216,7 +222,8 @@ TEST_F(FrmMainTest, DialMarksFollowTheLitMoon) {
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nUseLineMojiban=yes\r\n");  // only "False" skips them
   Start();
   const auto& strokes = fixture.Window().canvas.strokes;
-  const auto repaint = std::find_if(strokes.begin(), strokes.end(), [](auto& s) { return s.kind == Kind::Repaint; });
+  const auto repaint =
+      std::find_if(strokes.begin(), strokes.end(), [](auto& s) { return s.kind == Kind::Repaint; });
   const auto dot = std::find_if(strokes.begin(), strokes.end(), [](auto& s) { return s.kind == Kind::Dot; });
   ASSERT_NE(dot, strokes.end());
   EXPECT_LT(repaint - strokes.begin(), dot - strokes.begin());
@@ -264,11 +271,22 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {{"useimage1.bmp", {100, 100}}, {"useimage1.jpg", {120, 120}}},
                     {"face layer = picture 1", "load useimage1.bmp", kSize120}},
-        PictureCase{"jpg before gif", 0, {{"useimage1.gif", {120, 120}}, {"useimage1.jpg", {120, 120}}},
+        PictureCase{"jpg before gif",
+                    0,
+                    {{"useimage1.gif", {120, 120}}, {"useimage1.jpg", {120, 120}}},
                     {"face layer = picture 1", "load useimage1.jpg", "accept 1", "face layer = picture 1"}},
-        PictureCase{"gif 120 x 100", 0, {{"useimage1.gif", {120, 100}}}, {"face layer = picture 1", "load useimage1.gif", kSize120}},
-        PictureCase{"unreadable", 0, {{"useimage1.gif", {0, 0}}}, {"face layer = picture 1", "load useimage1.gif", kSize120}},
-        PictureCase{"other size classes are not looked at", 0, {{"useimage0.bmp", {60, 60}}}, {"face layer = picture 1"}},
+        PictureCase{"gif 120 x 100",
+                    0,
+                    {{"useimage1.gif", {120, 100}}},
+                    {"face layer = picture 1", "load useimage1.gif", kSize120}},
+        PictureCase{"unreadable",
+                    0,
+                    {{"useimage1.gif", {0, 0}}},
+                    {"face layer = picture 1", "load useimage1.gif", kSize120}},
+        PictureCase{"other size classes are not looked at",
+                    0,
+                    {{"useimage0.bmp", {60, 60}}},
+                    {"face layer = picture 1"}},
         PictureCase{"useimage0 against 60",
                     -1,
                     {{"useimage0.bmp", {120, 120}}},

@@ -46,7 +46,9 @@ class FrmMenuTest : public ::testing::Test {
 
   FrmMenuTest() {
     fixture.factories.taskTray = [this](Program&) { return std::make_unique<FakeTrayForm>(fixture.journal); };
-    fixture.factories.version = [this](Program&) { return std::make_unique<FakeVersionForm>(fixture.journal); };
+    fixture.factories.version = [this](Program&) {
+      return std::make_unique<FakeVersionForm>(fixture.journal);
+    };
   }
   Program& Start() {
     Program& program = fixture.Make();
@@ -77,13 +79,13 @@ std::vector<std::string> Captions(const std::vector<MenuEntry>& entries) {
 TEST_F(FrmMenuTest, TheMenuAsDesigned) {
   Start();
   const std::vector<MenuEntry> entries = Menu().Entries();
-  EXPECT_THAT(Captions(entries), ElementsAre("サイズ", "ウィンドウを消す", "-", "満ち欠け", "月の情報を表示", "設定",
-                                             "ヘルプ", "終了"));
+  EXPECT_THAT(Captions(entries), ElementsAre("サイズ", "ウィンドウを消す", "-", "満ち欠け", "月の情報を表示",
+                                             "設定", "ヘルプ", "終了"));
   EXPECT_EQ(entries[2].kind, MenuEntry::Kind::Separator);
   EXPECT_THAT(Captions(entries[0].children), ElementsAre("半分", "標準", "２倍"));
   EXPECT_THAT(Captions(entries[3].children), ElementsAre("現在の月を反映", "一周する"));
-  EXPECT_THAT(Captions(entries[5].children),
-              ElementsAre("常に前面に表示", "タスクトレイに入れる", "文字盤を線で描く", "月を満ち欠けさせる", "NT"));
+  EXPECT_THAT(Captions(entries[5].children), ElementsAre("常に前面に表示", "タスクトレイに入れる",
+                                                         "文字盤を線で描く", "月を満ち欠けさせる", "NT"));
   EXPECT_THAT(Captions(entries[6].children), ElementsAre("ヘルプファイルを見る", "バージョン情報"));
   // The start-up's check marks: in front and moon shading on.
   const auto& settings = entries[5].children;
@@ -116,9 +118,9 @@ TEST_F(FrmMenuTest, SizeWritesItClosesAndReopensAtTheSameCorner) {
   Program& program = Start();
   const PixelRect before = fixture.Window().geometry;
   Menu().mnuSize_Click(2);
-  EXPECT_THAT(Writes(), ElementsAre("write frmMain/NowSize=1", "write frmMain/Top=1185", "write frmMain/Left=3345",
-                                    "write frmMain/AlwaysOnTop=True", "write frmMain/NT=False",
-                                    "write TaskTray/Setting=0"));
+  EXPECT_THAT(Writes(), ElementsAre("write frmMain/NowSize=1", "write frmMain/Top=1185",
+                                    "write frmMain/Left=3345", "write frmMain/AlwaysOnTop=True",
+                                    "write frmMain/NT=False", "write TaskTray/Setting=0"));
   EXPECT_EQ(fixture.windows.size(), 2u);
   EXPECT_EQ(fixture.Window().geometry, (PixelRect{before.left, before.top, 240, 240}));
   EXPECT_TRUE(fixture.Window().visible);
@@ -132,8 +134,9 @@ TEST_F(FrmMenuTest, CloseWithTheTrayOffEndsTheProgram) {
   Menu().mnuUnload_Click();
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.host.quits, 1);
-  EXPECT_EQ(fixture.ReadFile("lunacron.ini"),
-            "[frmMain]\r\nTop=1185\r\nLeft=3345\r\nAlwaysOnTop=True\r\nNT=False\r\n[TaskTray]\r\nSetting=0\r\n");
+  EXPECT_EQ(
+      fixture.ReadFile("lunacron.ini"),
+      "[frmMain]\r\nTop=1185\r\nLeft=3345\r\nAlwaysOnTop=True\r\nNT=False\r\n[TaskTray]\r\nSetting=0\r\n");
 }
 
 TEST_F(FrmMenuTest, CloseWithTheTrayOnKeepsRunning) {

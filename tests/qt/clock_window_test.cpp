@@ -30,7 +30,8 @@ struct QtWindowFixture {
     const PixelWords words = window->Picture(1).ReadPixels();
     QImage image(words.width, words.rows, QImage::Format_RGB32);
     for (int y = 0; y < words.rows; ++y)
-      for (int x = 0; x < words.width; ++x) image.setPixel(x, y, 0xff000000u | words.words[static_cast<std::size_t>(y * 120 + x)]);
+      for (int x = 0; x < words.width; ++x)
+        image.setPixel(x, y, 0xff000000u | words.words[static_cast<std::size_t>(y * 120 + x)]);
     return image;
   }
 };
@@ -52,8 +53,7 @@ class ClockWindowTest : public QObject {
     QVERIFY(mask.contains(QPoint(0, 60)) && mask.contains(QPoint(119, 60)));
     QVERIFY(mask.contains(QPoint(60, 0)) && mask.contains(QPoint(60, 119)));
     for (int y = 0; y < 120; ++y)
-      for (int x = 0; x < 60; ++x)
-        QCOMPARE(mask.contains(QPoint(x, y)), mask.contains(QPoint(119 - x, y)));
+      for (int x = 0; x < 60; ++x) QCOMPARE(mask.contains(QPoint(x, y)), mask.contains(QPoint(119 - x, y)));
   }
 
   void composesTheLitMoonAndLeavesTheRingAlone() {

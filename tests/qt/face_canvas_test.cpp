@@ -1,7 +1,8 @@
+#include "qt/face_canvas.h"
+
 #include <QtTest>
 
 #include "clock/watch_drawing.h"
-#include "qt/face_canvas.h"
 
 using namespace lunacron;
 

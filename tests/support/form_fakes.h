@@ -3,11 +3,11 @@
 #include <stdlib.h>
 
 #include <deque>
-#include <stdexcept>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -70,11 +70,13 @@ class FakeUserStore final : public UserStore {
  public:
   std::map<std::string, std::string> values;  // "application|section|key"
   std::vector<std::string> writes;
-  std::string Read(const std::string& a, const std::string& s, const std::string& k, const std::string& d) override {
+  std::string Read(const std::string& a, const std::string& s, const std::string& k,
+                   const std::string& d) override {
     const auto it = values.find(a + "|" + s + "|" + k);
     return it == values.end() ? d : it->second;
   }
-  void Write(const std::string& a, const std::string& s, const std::string& k, const std::string& v) override {
+  void Write(const std::string& a, const std::string& s, const std::string& k,
+             const std::string& v) override {
     values[a + "|" + s + "|" + k] = v;
     writes.push_back(a + "|" + s + "|" + k + "=" + v);
   }
@@ -108,7 +110,8 @@ class FakeHost final : public ProgramHost {
 class FakeClockWindowView final : public ClockWindowView, public PixelTarget {
  public:
   explicit FakeClockWindowView(Journal& journal) : journal_(journal) {
-    for (int k = 0; k < 3; ++k) pictures[k].words = Picture(60 << k, 0x404040u + static_cast<std::uint32_t>(k));
+    for (int k = 0; k < 3; ++k)
+      pictures[k].words = Picture(60 << k, 0x404040u + static_cast<std::uint32_t>(k));
     layer = Picture(120, 0);
   }
 

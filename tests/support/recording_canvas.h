@@ -11,13 +11,13 @@ namespace lunacron::testing {
 // Records every canvas call, in order, for tests that check what was drawn.
 struct Stroke {
   enum class Kind { Scale, Clear, Persistent, Line, Circle, Dot, Pixel, Repaint } kind;
-  Point a;                 // line start, circle centre, dot, pixel; scale (width, height)
-  Point b;                 // line end; scale (left, top)
+  Point a;  // line start, circle centre, dot, pixel; scale (width, height)
+  Point b;  // line end; scale (left, top)
   double radius = 0;
   Rgb colour;
   int penWidth = 0;
   std::optional<Rgb> fill;
-  bool on = false;         // persistent drawing
+  bool on = false;  // persistent drawing
 };
 
 class RecordingCanvas : public Canvas {
@@ -27,7 +27,9 @@ class RecordingCanvas : public Canvas {
   void SetScale(double width, double height, double left, double top) override {
     strokes.push_back({Stroke::Kind::Scale, {width, height}, {left, top}, 0, {}, 0, std::nullopt, false});
   }
-  void ClearToFaceLayer() override { strokes.push_back({Stroke::Kind::Clear, {}, {}, 0, {}, 0, std::nullopt, false}); }
+  void ClearToFaceLayer() override {
+    strokes.push_back({Stroke::Kind::Clear, {}, {}, 0, {}, 0, std::nullopt, false});
+  }
   void SetPersistentDrawing(bool on) override {
     strokes.push_back({Stroke::Kind::Persistent, {}, {}, 0, {}, 0, std::nullopt, on});
   }
@@ -43,7 +45,9 @@ class RecordingCanvas : public Canvas {
   void SetPixel(Point at, Rgb colour) override {
     strokes.push_back({Stroke::Kind::Pixel, at, {}, 0, colour, 1, std::nullopt, false});
   }
-  void Repaint() override { strokes.push_back({Stroke::Kind::Repaint, {}, {}, 0, {}, 0, std::nullopt, false}); }
+  void Repaint() override {
+    strokes.push_back({Stroke::Kind::Repaint, {}, {}, 0, {}, 0, std::nullopt, false});
+  }
 
   std::vector<Stroke> Of(Stroke::Kind kind) const {
     std::vector<Stroke> out;

@@ -14,7 +14,8 @@ CommandLine Parse(const std::vector<std::string>& args) {
 TEST(CommandLine, NoArgumentsIsTheClock) { EXPECT_EQ(Parse({}).command, Command::Clock); }
 
 TEST(CommandLine, RenderWithEveryOption) {
-  const CommandLine line = Parse({"--render", "out.png", "--at", "2024-02-29 06:00", "--size", "240", "--marks"});
+  const CommandLine line =
+      Parse({"--render", "out.png", "--at", "2024-02-29 06:00", "--size", "240", "--marks"});
   EXPECT_EQ(line.command, Command::Render);
   EXPECT_EQ(line.renderFile, "out.png");
   EXPECT_EQ(line.at, MakeInstant({2024, 2, 29, 6, 0, 0}));
@@ -30,9 +31,14 @@ TEST(CommandLine, MoonInfoTakesAnInstant) {
 
 TEST(CommandLine, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},        {"--render"},           {"--render", "x.png", "--size", "100"},
-      {"--size", "120"},  {"--render", "x.png", "--at", "tomorrow"},
-      {"--at"},           {"--help", "--version"}, {"--moon-info", "--marks"},
+      {"--bogus"},
+      {"--render"},
+      {"--render", "x.png", "--size", "100"},
+      {"--size", "120"},
+      {"--render", "x.png", "--at", "tomorrow"},
+      {"--at"},
+      {"--help", "--version"},
+      {"--moon-info", "--marks"},
   };
   for (const auto& args : bad) {
     EXPECT_TRUE(std::holds_alternative<CommandLineError>(ParseCommandLine(args))) << args[0];

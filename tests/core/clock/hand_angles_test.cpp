@@ -43,16 +43,15 @@ TEST_P(HandAnglesTable, MatchesTheTable) {
   EXPECT_NEAR(a.day, c.dayTurn * kTurn, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HandAnglesTable,
-    ::testing::Values(AngleCase{{2023, 1, 1, 0, 0, 0}, 1, 365, 1, 31, 0},
-                      AngleCase{{2023, 12, 31, 12, 0, 0}, 365, 365, 31, 31, 0.5},
-                      AngleCase{{2024, 2, 29, 6, 0, 0}, 60, 366, 29, 29, 0.25},
-                      AngleCase{{2024, 3, 1, 18, 0, 0}, 61, 366, 1, 31, 0.75},
-                      AngleCase{{2024, 12, 31, 0, 0, 0}, 366, 366, 31, 31, 0},
-                      AngleCase{{2100, 12, 31, 0, 0, 0}, 365, 366, 31, 31, 0},
-                      AngleCase{{2100, 2, 28, 0, 0, 0}, 59, 366, 28, 28, 0},
-                      AngleCase{{2025, 12, 1, 0, 0, 0}, 335, 365, 1, 31, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, HandAnglesTable,
+                         ::testing::Values(AngleCase{{2023, 1, 1, 0, 0, 0}, 1, 365, 1, 31, 0},
+                                           AngleCase{{2023, 12, 31, 12, 0, 0}, 365, 365, 31, 31, 0.5},
+                                           AngleCase{{2024, 2, 29, 6, 0, 0}, 60, 366, 29, 29, 0.25},
+                                           AngleCase{{2024, 3, 1, 18, 0, 0}, 61, 366, 1, 31, 0.75},
+                                           AngleCase{{2024, 12, 31, 0, 0, 0}, 366, 366, 31, 31, 0},
+                                           AngleCase{{2100, 12, 31, 0, 0, 0}, 365, 366, 31, 31, 0},
+                                           AngleCase{{2100, 2, 28, 0, 0, 0}, 59, 366, 28, 28, 0},
+                                           AngleCase{{2025, 12, 1, 0, 0, 0}, 335, 365, 1, 31, 0}));
 
 TEST(HandAngles, YearAndMonthHandsMoveOnlyAtMidnight) {
   const HandAngles morning = HandAnglesAt(MakeInstant({2024, 7, 14, 0, 0, 1}));

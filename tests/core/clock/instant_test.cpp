@@ -21,7 +21,8 @@ TEST(Instant, DayNumberRoundTripsEveryDayFrom1900To2200) {
     ASSERT_TRUE(IsValidDate(date.year, date.month, date.day)) << day;
     ASSERT_EQ(DayNumber(date), day);
     const bool nextDay = date.day == previous.day + 1 && date.month == previous.month;
-    const bool nextMonth = date.day == 1 && (date.month == previous.month + 1 || (date.month == 1 && previous.month == 12));
+    const bool nextMonth =
+        date.day == 1 && (date.month == previous.month + 1 || (date.month == 1 && previous.month == 12));
     ASSERT_TRUE(nextDay || nextMonth) << date.year << "-" << date.month << "-" << date.day;
     previous = date;
   }

@@ -37,10 +37,10 @@ TEST(DrawWatch, SetsTheFaceScaleClearsThenDrawsElevenStrokes) {
     bool filled;
   };
   const Expected table[] = {
-      {Kind::Line, 8, kBlack, false},   {Kind::Line, 6, kGold, false},    {Kind::Line, 4, kBlack, false},
-      {Kind::Line, 2, kGold, false},    {Kind::Circle, 3, kBlack, false}, {Kind::Line, 3, kBlack, false},
-      {Kind::Line, 3, kBlack, false},   {Kind::Line, 1, kGold, false},    {Kind::Line, 1, kGold, false},
-      {Kind::Circle, 1, kGold, false},  {Kind::Circle, 1, kBlack, true},
+      {Kind::Line, 8, kBlack, false},  {Kind::Line, 6, kGold, false},    {Kind::Line, 4, kBlack, false},
+      {Kind::Line, 2, kGold, false},   {Kind::Circle, 3, kBlack, false}, {Kind::Line, 3, kBlack, false},
+      {Kind::Line, 3, kBlack, false},  {Kind::Line, 1, kGold, false},    {Kind::Line, 1, kGold, false},
+      {Kind::Circle, 1, kGold, false}, {Kind::Circle, 1, kBlack, true},
   };
   for (int i = 0; i < 11; ++i) {
     const Stroke& s = canvas.strokes[static_cast<std::size_t>(i + 2)];

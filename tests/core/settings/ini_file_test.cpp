@@ -1,5 +1,4 @@
 #include "settings/ini_file.h"
-#include "settings/readings.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include <random>
 
 #include "core/settings/temp_folder.h"
+#include "settings/readings.h"
 #include "settings/whole_file.h"
 
 namespace lunacron {
@@ -60,7 +60,8 @@ TEST_F(IniFile, ReadSitesTakeTheirDefaultForWhatTheyCannotRead) {
   EXPECT_EQ(ReadIni(ini_, "frmMain", "UseLineMojiban", "False"), "yes");
   EXPECT_EQ(ReadWholeNumber(ReadIni(ini_, "frmMain", "Top", "")).value_or(7), 100);
   EXPECT_EQ(ReadWholeNumber(ReadIni(ini_, "frmMain", "Left", "")).value_or(7), 102);
-  EXPECT_EQ(ReadSizeClass(ReadIni(ini_, "frmMain", "NowSize", "")).value_or(0), 0);  // only -1, 0 and 1 are sizes
+  EXPECT_EQ(ReadSizeClass(ReadIni(ini_, "frmMain", "NowSize", "")).value_or(0),
+            0);  // only -1, 0 and 1 are sizes
   EXPECT_FALSE(ReadTruthValue(ReadIni(ini_, "frmMain", "AlwaysOnTop", "")).value_or(true));
   EXPECT_FALSE(ReadTruthValue(ReadIni(ini_, "frmMain", "NT", "")).value_or(true));
   EXPECT_EQ(ReadWholeNumber(ReadIni(ini_, "TaskTray", "Setting", "")).value_or(0), 0);
