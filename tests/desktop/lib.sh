@@ -65,7 +65,7 @@ make_program_folder() {
   cp "$LUNACRON_EXE" "$program/lunacron"
   local source_folder
   source_folder=$(dirname "$LUNACRON_EXE")
-  for data in moondata.dat; do
+  for data in moondata.dat lunacron-help.html; do
     [ -e "$source_folder/$data" ] && cp -r "$source_folder/$data" "$program/"
   done
   ini="$program/lunacron.ini"

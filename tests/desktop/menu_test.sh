@@ -36,6 +36,28 @@ xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Retur
 sleep 0.5
 kill -0 "$clock_pid" || fail "the clock ended after the message box"
 
+# ヘルプ > ヘルプファイルを見る: the program's own help window with the shipped page.
+open_menu
+xdotool key Down Down Down Down Down Down Right Return
+help=""
+for _ in $(seq 1 50); do
+  help=$(xdotool search --onlyvisible --name '^Lunacron ヘルプ$' 2>/dev/null | head -n 1 || true)
+  [ -n "$help" ] && break
+  sleep 0.1
+done
+[ -n "$help" ] || fail "the help window did not open"
+sleep 0.5
+import -window root "$work/help.png"
+keep_screenshot "$work/help.png" help.png
+# The page fills the window with text; the message for a missing file would be one short line.
+read -r hx hy hw hh < <(window_geometry "$help")
+ink=$(convert "$work/help.png" -crop "${hw}x${hh}+${hx}+${hy}" +repage -colorspace gray -threshold 60% \
+  -format '%[fx:(1-mean)*100]' info:)
+[ "${ink%.*}" -ge 2 ] || fail "the help window shows no page (${ink}% ink)"
+xdotool windowactivate --sync "$help" key Escape 2>/dev/null || xdotool key Escape
+sleep 0.5
+kill -0 "$clock_pid" || fail "the clock ended with the help window"
+
 # ヘルプ > バージョン情報: the version box, centred on the screen.
 open_menu
 xdotool key Down Down Down Down Down Down Right Down Return
