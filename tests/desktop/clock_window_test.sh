@@ -41,16 +41,7 @@ other_position=$(echo "$stacking" | grep -n -x "$other" | cut -d: -f1)
 kill "${pids[-1]}" 2>/dev/null || true
 
 # A left drag moves the window; a quick click leaves it in place.
-xdotool mousemove 160 140
-sleep 0.2
-xdotool mousedown 1
-sleep 0.3
-xdotool mousemove_relative -- 40 30
-sleep 0.3
-xdotool mousemove_relative -- 10 10
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
+drag 160 140 50 40
 read -r x y w h < <(window_geometry "$id")
 [ "$x $y" = "150 120" ] || fail "after the drag the window is at $x $y, expected 150 120"
 xdotool mousemove 210 180 click 1

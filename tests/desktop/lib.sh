@@ -102,6 +102,35 @@ clock_window() {
   fail "the clock window did not map"
 }
 
+# Prints the id of a mapped window whose name matches the pattern, other than the excluded id.
+find_window() {
+  local pattern=$1 exclude=${2:-} id
+  for _ in $(seq 1 50); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | grep -v -x "${exclude:-none}" | head -n 1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# A left drag from (x, y) by (dx, dy), in two steps, each a call of its own (chained, the window stays).
+drag() {
+  local x=$1 y=$2 dx=$3 dy=$4
+  xdotool mousemove "$x" "$y"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mousemove_relative -- $((dx / 2)) $((dy / 2))
+  sleep 0.3
+  xdotool mousemove_relative -- $((dx - dx / 2)) $((dy - dy / 2))
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+}
+
 # Left, top, width, height of a window on the screen.
 window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'

@@ -23,13 +23,7 @@ open_menu
 import -window root "$work/menu.png"
 keep_screenshot "$work/menu.png" menu.png
 xdotool key Down Down Down Down Return
-box=""
-for _ in $(seq 1 50); do
-  box=$(xdotool search --onlyvisible --name '^Lunacron$' 2>/dev/null | grep -v -x "$id" | head -n 1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
-[ -n "$box" ] || fail "the moon information box did not open"
+box=$(find_window '^Lunacron$' "$id") || fail "the moon information box did not open"
 import -window root "$work/moon-info.png"
 keep_screenshot "$work/moon-info.png" moon-info.png
 xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
@@ -39,13 +33,7 @@ kill -0 "$clock_pid" || fail "the clock ended after the message box"
 # ヘルプ > ヘルプファイルを見る: the program's own help window with the shipped page.
 open_menu
 xdotool key Down Down Down Down Down Down Right Return
-help=""
-for _ in $(seq 1 50); do
-  help=$(xdotool search --onlyvisible --name '^Lunacron ヘルプ$' 2>/dev/null | head -n 1 || true)
-  [ -n "$help" ] && break
-  sleep 0.1
-done
-[ -n "$help" ] || fail "the help window did not open"
+help=$(find_window '^Lunacron ヘルプ$') || fail "the help window did not open"
 sleep 0.5
 import -window root "$work/help.png"
 keep_screenshot "$work/help.png" help.png
@@ -61,13 +49,7 @@ kill -0 "$clock_pid" || fail "the clock ended with the help window"
 # ヘルプ > バージョン情報: the version box, centred on the screen.
 open_menu
 xdotool key Down Down Down Down Down Down Right Down Return
-version=""
-for _ in $(seq 1 50); do
-  version=$(xdotool search --onlyvisible --name '^バージョン情報$' 2>/dev/null | head -n 1 || true)
-  [ -n "$version" ] && break
-  sleep 0.1
-done
-[ -n "$version" ] || fail "the version box did not open"
+version=$(find_window '^バージョン情報$') || fail "the version box did not open"
 sleep 0.5
 import -window root "$work/version.png"
 keep_screenshot "$work/version.png" version-box.png

@@ -6,16 +6,7 @@ start_clock
 id=$(clock_window)
 read -r x y w h < <(window_geometry "$id")
 [ "$x $y $w $h" = "223 79 120 120" ] || fail "window at $x $y $w $h, expected 223 79 120 120"
-xdotool mousemove 283 139
-sleep 0.2
-xdotool mousedown 1
-sleep 0.2
-xdotool mousemove_relative -- 30 20
-sleep 0.2
-xdotool mousemove_relative -- 30 20
-sleep 0.3
-xdotool mouseup 1
-sleep 0.3
+drag 283 139 60 40
 read -r x y w h < <(window_geometry "$id")
 [ "$x $y" = "283 119" ] || fail "after the drag the window is at $x $y, expected 283 119"
 kill -INT "$clock_pid"

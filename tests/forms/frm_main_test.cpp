@@ -80,9 +80,7 @@ TEST_F(FrmMainTest, ShutdownWritesInOrderAndEndsTheProgram) {
   EXPECT_EQ(program.LoadedMenu(), nullptr);
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.host.quits, 1);
-  EXPECT_EQ(
-      fixture.ReadFile("lunacron.ini"),
-      "[frmMain]\r\nTop=1185\r\nLeft=3345\r\nAlwaysOnTop=True\r\nNT=False\r\n[TaskTray]\r\nSetting=0\r\n");
+  EXPECT_EQ(fixture.ReadFile("lunacron.ini"), testing::kFirstCloseSettings);
 }
 
 TEST_F(FrmMainTest, SavedPlaceAndSettingsComeBack) {

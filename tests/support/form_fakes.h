@@ -23,6 +23,10 @@
 
 namespace lunacron::testing {
 
+// The settings file that closing the window writes after a first start with no settings file.
+inline constexpr const char* kFirstCloseSettings =
+    "[frmMain]\r\nTop=1185\r\nLeft=3345\r\nAlwaysOnTop=True\r\nNT=False\r\n[TaskTray]\r\nSetting=0\r\n";
+
 // A journal that every fake writes to, so tests can check the order across them.
 using Journal = std::vector<std::string>;
 
