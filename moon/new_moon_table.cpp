@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 namespace lunacron {
@@ -15,8 +16,10 @@ constexpr double kHoursPerDay = 24.0;
 constexpr std::size_t kReadChunk = 1 << 16;
 
 constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsFieldEnd(char c) { return c == ',' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int DigitsValue(std::string_view digits) {
   int value = 0;
@@ -55,7 +58,7 @@ std::optional<int> ParseHour(std::string_view text) {
 std::size_t RunLength(std::string_view text, bool quoted) {
   if (quoted) return std::min(text.find('"'), text.size());
   std::size_t i = 0;
-  while (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '\r') ++i;
+  while (i < text.size() && !IsFieldEnd(text[i])) ++i;
   return i;
 }
 
@@ -97,9 +100,10 @@ class FieldText {
 class TableReader {
  public:
   void Feed(std::string_view text) {
+    if (markSeen_ < kByteOrderMark.size()) text = SkipByteOrderMark(text);
     while (!text.empty()) {
       // Inside a field, take everything up to the next character that matters at once.
-      if (!pendingCr_ && state_ != State::BeforeField) {
+      if (state_ != State::BeforeField) {
         const std::size_t run = RunLength(text, state_ == State::Quoted);
         if (run > 0) {
           if (state_ != State::AfterQuote) field_.Add(text.substr(0, run), state_ == State::Plain);
@@ -107,13 +111,13 @@ class TableReader {
           continue;
         }
       }
-      Put(text.front());
+      Handle(text.front());
       text.remove_prefix(1);
     }
   }
 
   std::vector<Instant> Finish() {
-    pendingCr_ = false;  // a CR at the very end ends the line
+    if (markSeen_ < kByteOrderMark.size()) ReplayMarkPrefix();
     if (state_ != State::BeforeField) EndField();
     if (table_.empty()) table_.push_back(0);
     return std::move(table_);
@@ -122,28 +126,33 @@ class TableReader {
  private:
   enum class State { BeforeField, Plain, Quoted, AfterQuote };
 
-  void Put(char c) {
-    if (pendingCr_) {
-      pendingCr_ = false;
-      if (c == '\n') {
-        Handle('\n');
-        return;
+  // A UTF-8 byte order mark at the very start is no text; the pieces may split it.
+  std::string_view SkipByteOrderMark(std::string_view text) {
+    while (!text.empty() && markSeen_ < kByteOrderMark.size()) {
+      if (text.front() != kByteOrderMark[markSeen_]) {
+        ReplayMarkPrefix();
+        break;
       }
-      Handle('\r');
+      ++markSeen_;
+      text.remove_prefix(1);
     }
-    if (c == '\r' && state_ != State::Quoted) {
-      pendingCr_ = true;
-      return;
-    }
-    Handle(c);
+    return text;
   }
 
-  // c is '\n' for a whole line end (LF or CR LF); a '\r' here is a lone CR.
+  // The start of a mark that did not go on is text after all.
+  void ReplayMarkPrefix() {
+    const std::string_view taken = kByteOrderMark.substr(0, markSeen_);
+    markSeen_ = kByteOrderMark.size();
+    Feed(taken);
+  }
+
+  // Outside quotes LF and CR each end a line, so CR LF and CR CR LF end one and
+  // leave only blank lines behind.
   void Handle(char c) {
     switch (state_) {
       case State::BeforeField:
         if (IsBlank(c)) return;
-        if (c == ',' || c == '\n') return EndField();
+        if (IsFieldEnd(c)) return EndField();
         if (c == '"') {
           state_ = State::Quoted;
           return;
@@ -152,7 +161,7 @@ class TableReader {
         field_.Add(c, true);
         return;
       case State::Plain:
-        if (c == ',' || c == '\n') return EndField();
+        if (IsFieldEnd(c)) return EndField();
         field_.Add(c, true);
         return;
       case State::Quoted:
@@ -163,7 +172,7 @@ class TableReader {
         field_.Add(c, false);
         return;
       case State::AfterQuote:  // what follows the closing quote is ignored
-        if (c == ',' || c == '\n') EndField();
+        if (IsFieldEnd(c)) EndField();
         return;
     }
   }
@@ -177,19 +186,26 @@ class TableReader {
   std::vector<Instant> table_;
   FieldText field_;
   State state_ = State::BeforeField;
-  bool pendingCr_ = false;
+  std::size_t markSeen_ = 0;  // bytes of the byte order mark matched so far
 };
 
 }  // namespace
 
+class NewMoonTableReader::Fields : public TableReader {};
+
+NewMoonTableReader::NewMoonTableReader() : fields_(std::make_unique<Fields>()) {}
+NewMoonTableReader::~NewMoonTableReader() = default;
+void NewMoonTableReader::Feed(std::string_view piece) { fields_->Feed(piece); }
+std::vector<Instant> NewMoonTableReader::Finish() { return fields_->Finish(); }
+
 std::vector<Instant> ParseNewMoonTable(std::string_view text) {
-  TableReader reader;
+  NewMoonTableReader reader;
   reader.Feed(text);
   return reader.Finish();
 }
 
 std::vector<Instant> LoadNewMoonTable(const std::string& path) {
-  TableReader reader;
+  NewMoonTableReader reader;
   std::ifstream file(path, std::ios::binary);
   if (file) {
     std::array<char, kReadChunk> buffer;

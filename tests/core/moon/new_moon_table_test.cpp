@@ -40,6 +40,23 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"TwoLines", "2000/01/06 18\n2000/02/05 07\n", {kJan6, kFeb5}},
         TableCase{"CrLfAndDashes", "2000-01-06 18\r\n2000-02-05 07\r\n", {kJan6, kFeb5}},
         TableCase{"CrAtTheVeryEnd", "2000/01/06 18\r", {kJan6}},
+        TableCase{"LoneCr", "2000/01/06 18\r2000/02/05 07\r", {kJan6, kFeb5}},
+        TableCase{"CrCrLf", "2000/01/06 18\r\r\n2000/02/05 07\r\r\n", {kJan6, kFeb5}},
+        TableCase{"MixedLineEnds", "2000/01/06 18\r2000/02/05 07\n2000/01/06 18\r\n", {kJan6, kFeb5, kJan6}},
+        TableCase{"ByteOrderMark",
+                  "\xEF\xBB\xBF"
+                  "2000/01/06 18\n2000/02/05 07\n",
+                  {kJan6, kFeb5}},
+        // Only a whole mark at the very start is skipped; a broken one spoils the first field only.
+        TableCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", kNoData},
+        TableCase{"BrokenByteOrderMark",
+                  "\xEF\xBB"
+                  "2000/01/06 18\n2000/02/05 07\n",
+                  {kFeb5}},
+        TableCase{"ByteOrderMarkTwice",
+                  "\xEF\xBB\xBF\xEF\xBB\xBF"
+                  "2000/01/06 18\n2000/02/05 07\n",
+                  {kFeb5}},
         // Characters between the date and the last two are ignored.
         TableCase{"TwelveCharacters", "2000/01/0618\n", {kJan6}},
         TableCase{"IgnoredMiddle", "2000/01/06 new moon at 18\n", {kJan6}},
@@ -64,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"NulBytes", std::string("\0\0\0\n2000/01/06 18\n\0", 19), {kJan6}},
         TableCase{"NulInTheHour", std::string("2000/01/06 1\0\n", 14), kNoData}),
     [](const ::testing::TestParamInfo<TableCase>& param) { return std::string(param.param.name); });
+
+// Every cut of a text into two pieces, through a byte order mark, a CR LF or a quote, reads as the whole.
+TEST(NewMoonTableReader, AnyCutReadsAsTheWhole) {
+  const std::string text =
+      "\xEF\xBB\xBF"
+      "2000/01/06 18\r\r\n\"2000/02/05 07\"\r2000/01/0618\n";
+  const std::vector<Instant> whole = ParseNewMoonTable(text);
+  ASSERT_EQ(whole, (std::vector<Instant>{kJan6, kFeb5, kJan6}));
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    NewMoonTableReader reader;
+    reader.Feed(std::string_view(text).substr(0, cut));
+    reader.Feed(std::string_view(text).substr(cut));
+    EXPECT_EQ(reader.Finish(), whole) << "cut at " << cut;
+  }
+  NewMoonTableReader bytes;
+  for (char c : text) bytes.Feed(std::string_view(&c, 1));
+  EXPECT_EQ(bytes.Finish(), whole);
+}
 
 TEST(ParseNewMoonTable, ReadsADateAndHourAroundAMultiMegabyteMiddle) {
   const std::string middle(8 << 20, 'y');
