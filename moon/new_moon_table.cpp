@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "settings/utf8_path.h"
+
 namespace lunacron {
 namespace {
 
@@ -206,7 +208,7 @@ std::vector<Instant> ParseNewMoonTable(std::string_view text) {
 
 std::vector<Instant> LoadNewMoonTable(const std::string& path) {
   NewMoonTableReader reader;
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(PathFromUtf8(path), std::ios::binary);
   if (file) {
     std::array<char, kReadChunk> buffer;
     while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {

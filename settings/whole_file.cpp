@@ -8,10 +8,16 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <vector>
+
+#include "settings/ini_path.h"
 
 namespace lunacron {
 namespace {
 
+constexpr std::string_view kDeletedSuffix = " (deleted)";  // the kernel's mark of a replaced executable
+constexpr std::size_t kFirstPathBuffer = 256;
+constexpr std::size_t kLongestPath = 1 << 16;
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFilePermissions = 0666;  // less the umask
@@ -66,6 +72,11 @@ std::optional<std::string> ResolvedTarget(const std::string& path) {
 void SyncFolder(const std::string& folder) {
   const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -130,6 +141,20 @@ bool ReplaceWholeFile(const std::string& path, std::string_view bytes, std::opti
   }
   SyncFolder(folder);
   return true;
+}
+
+std::string ExecutablePath() {
+  for (std::size_t size = kFirstPathBuffer; size <= kLongestPath; size *= 2) {
+    std::vector<char> buffer(size);
+    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (length < 0) return {};
+    if (static_cast<std::size_t>(length) < buffer.size()) {
+      std::string path(buffer.data(), static_cast<std::size_t>(length));
+      if (path.ends_with(kDeletedSuffix) && !Exists(path)) path.resize(path.size() - kDeletedSuffix.size());
+      return path;
+    }
+  }
+  return {};
 }
 
 }  // namespace lunacron

@@ -7,6 +7,7 @@
 #include "clock/watch_drawing.h"
 #include "moon/moon_shading.h"
 #include "settings/readings.h"
+#include "settings/utf8_path.h"
 #include "window/frm_menu.h"
 #include "window/program.h"
 #include "window/settings_keys.h"
@@ -118,7 +119,7 @@ bool frmMain::LoadUserPicture() {
   for (const char* extension : {".bmp", ".jpg", ".gif"}) {
     const std::string path = program_.AppFolder + "useimage" + std::to_string(k) + extension;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) continue;
+    if (!std::filesystem::is_regular_file(PathFromUtf8(path), error)) continue;
     bool accepted = false;
     if (view_->LoadPictureOfSize(path, n)) {
       view_->AcceptLoadedPicture(k);

@@ -6,6 +6,7 @@
 #include "moon/new_moon_table.h"
 #include "settings/ini_file.h"
 #include "settings/ini_path.h"
+#include "settings/utf8_path.h"
 #include "window/frm_main.h"
 #include "window/frm_menu.h"
 
@@ -28,8 +29,9 @@ Program::~Program() {
 void Program::SetIniPath() { IniPath = IniPathFor(services_.host.ExecutablePath()); }
 
 void Program::SetAppFolder() {
-  std::string folder = std::filesystem::path(services_.host.ExecutablePath()).parent_path().string();
-  if (folder.empty() || folder.back() != '/') folder += '/';
+  std::string folder = Utf8FromPath(PathFromUtf8(services_.host.ExecutablePath()).parent_path());
+  if (folder.empty() || (folder.back() != '/' && folder.back() != std::filesystem::path::preferred_separator))
+    folder += '/';
   AppFolder = folder;
 }
 

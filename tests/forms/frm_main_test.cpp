@@ -52,7 +52,7 @@ TEST_F(FrmMainTest, FirstStartWithNoSettingsFile) {
   EXPECT_FALSE(program.Menu().mnuTaskTray);
   EXPECT_TRUE(fixture.userStore.writes.empty());
   EXPECT_EQ(program.IniPath, fixture.Ini());
-  EXPECT_EQ(program.AppFolder, fixture.folder.string() + "/");
+  EXPECT_EQ(program.AppFolder, fixture.FolderText());
   EXPECT_EQ(window.timer1.starts, std::vector<int>{60000});
 }
 
@@ -242,7 +242,7 @@ TEST_P(UserPictureTest, FirstExistingNameDecides) {
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nNowSize=" + std::to_string(c.nowSize) + "\r\n");
   for (const auto& [name, size] : c.files) fixture.WriteFile(name, "picture");
   fixture.prepareWindow = [&](testing::FakeClockWindowView& view) {
-    for (const auto& [name, size] : c.files) view.pictureFiles[(fixture.folder / name).string()] = size;
+    for (const auto& [name, size] : c.files) view.pictureFiles[fixture.FolderText() + name] = size;
   };
   fixture.Make().ShowMain();
   std::vector<std::string> pictures;

@@ -59,7 +59,7 @@ class FrmMenuTest : public ::testing::Test {
     return program;
   }
   frmMenu& Menu() { return fixture.program->Menu(); }
-  long Count(const std::string& entry) const {
+  std::ptrdiff_t Count(const std::string& entry) const {
     return std::count(fixture.journal.begin(), fixture.journal.end(), entry);
   }
   std::vector<std::string> Writes() const {
@@ -276,7 +276,7 @@ TEST_F(FrmMenuTest, DialMarkToggleIgnoresAMarkThatDisagreesWithTheFile) {
 TEST_F(FrmMenuTest, HelpAndVersion) {
   Start();
   Menu().mnuHelp_Click();
-  EXPECT_THAT(fixture.shell.help, ElementsAre(fixture.folder.string() + "/lunacron-help.html"));
+  EXPECT_THAT(fixture.shell.help, ElementsAre(fixture.FolderText() + "lunacron-help.html"));
   Menu().mnuVersion_Click();
   Menu().mnuVersion_Click();  // an open box is filled again, not loaded again
   EXPECT_THAT(fixture.journal, ElementsAre("version load", "SHOWVERSION ルナクロン 0", "picture 120",

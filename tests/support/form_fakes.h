@@ -1,17 +1,19 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "settings/utf8_path.h"
 #include "support/recording_canvas.h"
+#include "support/unique_folder.h"
 #include "ui/clock.h"
 #include "ui/clock_window_view.h"
 #include "ui/desktop_shell.h"
@@ -239,10 +241,8 @@ class ProgramFixture {
   std::unique_ptr<Program> program;
 
   ProgramFixture() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lunacron-forms-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    folder = pattern;
-    host.executable = (folder / "lunacron").string();
+    folder = MakeUniqueFolder("lunacron フォーム ");
+    host.executable = Utf8FromPath(folder / "lunacron");
     factories.clockWindowView = [this] {
       auto view = std::make_unique<FakeClockWindowView>(journal);
       windows.push_back(view.get());
@@ -265,21 +265,17 @@ class ProgramFixture {
     return *program;
   }
   FakeClockWindowView& Window() { return *windows.back(); }
-  std::string Ini() const { return (folder / "lunacron.ini").string(); }
+  // The program folder as the program names it: UTF-8, a '/' before the file name.
+  std::string FolderText() const { return Utf8FromPath(folder) + "/"; }
+  std::string Ini() const { return Utf8FromPath(folder / "lunacron.ini"); }
   void WriteFile(const std::string& name, const std::string& text) const {
-    std::FILE* file = std::fopen((folder / name).string().c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    std::ofstream(folder / PathFromUtf8(name), std::ios::binary) << text;
   }
   std::string ReadFile(const std::string& name) const {
-    std::string text;
-    if (std::FILE* file = std::fopen((folder / name).string().c_str(), "rb")) {
-      char buffer[4096];
-      std::size_t n;
-      while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-      std::fclose(file);
-    }
-    return text;
+    std::ifstream in(folder / PathFromUtf8(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
 };
 

@@ -81,7 +81,8 @@ TEST(FindIniValue, JunkGivesNothingAndTakesLinearTime) {
   EXPECT_EQ(FindIniValue(junk, "frmMain", "Top"), "");
 
   // One line of megabytes in front of the value, with brackets, NULs and no '='.
-  const std::string longLine = "[" + std::string(8 << 20, '[') + std::string(1, '\0') + "\r\n";
+  std::string longLine((8 << 20) + 1, '[');
+  longLine += std::string(1, '\0') + "\r\n";
   EXPECT_EQ(FindIniValue(longLine + "[frmMain]\r\nTop=5\r\n", "frmMain", "Top"), "5");
   const std::string longKey = std::string(8 << 20, 'T') + "=1\r\n";
   EXPECT_EQ(FindIniValue("[frmMain]\r\n" + longKey + "Top=6", "frmMain", "Top"), "6");

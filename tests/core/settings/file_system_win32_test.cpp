@@ -1,0 +1,103 @@
+// The settings file layer on Windows: wide paths, the replacing write, the executable's path.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "settings/ini_file.h"
+#include "settings/ini_path.h"
+#include "settings/utf16.h"
+#include "settings/utf8_path.h"
+#include "settings/whole_file.h"
+#include "support/unique_folder.h"
+
+namespace lunacron {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowsFileLayer : public ::testing::Test {
+ protected:
+  void SetUp() override { folder_ = testing::MakeUniqueFolder("設定 テスト "); }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  std::string PathOf(const std::string& name) const { return Utf8FromPath(folder_ / PathFromUtf8(name)); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(Utf8FromPath(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+TEST(Utf16, RoundTripsJapaneseAndReplacesBrokenBytes) {
+  EXPECT_EQ(Utf16FromUtf8("月齢 abc"), L"月齢 abc");
+  EXPECT_EQ(Utf8FromUtf16(L"月齢 abc"), "月齢 abc");
+  EXPECT_EQ(Utf16FromUtf8(""), L"");
+  EXPECT_EQ(Utf16FromUtf8("a\xff"), L"a\xfffd");
+}
+
+TEST(IniPathFor, TakesBackslashesAsSeparators) {
+  EXPECT_EQ(IniPathFor("C:\\月 の 時計\\lunacron.exe"), "C:\\月 の 時計\\lunacron.ini");
+  EXPECT_EQ(IniPathFor("C:\\x.y\\lunacron"), "C:\\x.y\\lunacron.ini");
+}
+
+TEST(ExecutablePath, IsTheRunningProgram) {
+  const std::string path = ExecutablePath();
+  EXPECT_TRUE(path.ends_with("\\settings_tests.exe")) << path;
+  EXPECT_TRUE(fs::is_regular_file(PathFromUtf8(path))) << path;
+  EXPECT_EQ(SetIniPath(), path.substr(0, path.size() - 4) + ".ini");
+}
+
+TEST_F(WindowsFileLayer, WritesAndReadsInAFolderNamedInJapanese) {
+  const std::string ini = PathOf("lunacron.ini");
+  EXPECT_EQ(ReadIni(ini, "frmMain", "Top", "d"), "d");
+  ASSERT_TRUE(WriteIni(ini, "frmMain", "Top", "1185"));
+  ASSERT_TRUE(WriteIni(ini, "frmMain", "Left", "3345"));  // over an existing file
+  EXPECT_EQ(ReadIni(ini, "frmMain", "Top", "d"), "1185");
+  const FileContent content = ReadWholeFile(ini);
+  EXPECT_EQ(content.status, FileStatus::kRead);
+  EXPECT_EQ(content.bytes, "[frmMain]\r\nTop=1185\r\nLeft=3345\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"lunacron.ini"});  // no temporary file left
+}
+
+TEST_F(WindowsFileLayer, ReplacesOverALeftoverTemporaryFile) {
+  const std::string ini = PathOf("lunacron.ini");
+  std::ofstream(PathFromUtf8(PathOf(".lunacron.ini." + std::to_string(GetCurrentProcessId()) + ".tmp")))
+      << "x";
+  ASSERT_TRUE(ReplaceWholeFile(ini, "new", std::nullopt));
+  EXPECT_EQ(ReadWholeFile(ini).bytes, "new");
+  EXPECT_EQ(Names(), std::vector<std::string>{"lunacron.ini"});
+}
+
+TEST_F(WindowsFileLayer, WhatCannotBeReadOrWrittenIsToldApart) {
+  EXPECT_EQ(ReadWholeFile(PathOf("missing.ini")).status, FileStatus::kMissing);
+  EXPECT_EQ(ReadWholeFile(PathOf("no folder\\x.ini")).status, FileStatus::kMissing);
+  fs::create_directory(folder_ / "folder.ini");
+  EXPECT_EQ(ReadWholeFile(PathOf("folder.ini")).status, FileStatus::kUnreadable);
+  EXPECT_FALSE(ReplaceWholeFile(PathOf("folder.ini"), "x", std::nullopt));
+  EXPECT_FALSE(ReplaceWholeFile(PathOf("no folder\\x.ini"), "x", std::nullopt));
+  EXPECT_EQ(ReadWholeFile("NUL").status, FileStatus::kUnreadable);  // a device, not a file
+  EXPECT_EQ(Names(), std::vector<std::string>{"folder.ini"});
+}
+
+TEST_F(WindowsFileLayer, AFileHeldOpenByAnotherReaderIsStillReplaced) {
+  const std::string ini = PathOf("lunacron.ini");
+  ASSERT_TRUE(ReplaceWholeFile(ini, "old", std::nullopt));
+  const HANDLE reader = CreateFileW(Utf16FromUtf8(ini).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(ReplaceWholeFile(ini, "new", std::nullopt));
+  CloseHandle(reader);
+  EXPECT_EQ(ReadWholeFile(ini).bytes, "new");
+}
+
+}  // namespace
+}  // namespace lunacron
