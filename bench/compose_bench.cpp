@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdio>
 
 #include "qt/clock_window_view.h"
 #include "support/form_fakes.h"
@@ -9,11 +10,19 @@
 namespace lunacron {
 namespace {
 
+// Keeps Qt's chatter out of the figures: the offscreen platform warns about what it cannot do
+// (masks, raising windows) and about a missing XDG_RUNTIME_DIR. Critical messages still show.
+void QuietWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 QApplication& OffscreenApplication() {
   static int argc = 1;
   static char name[] = "lunacron_bench";
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietWarnings);
   static QApplication app(argc, argv);
   return app;
 }

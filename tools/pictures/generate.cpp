@@ -59,6 +59,10 @@ bool SavePicture(const QImage& picture, const QString& path, const char* format)
 
 bool WriteBuiltInPictures(const BuiltInPictures& pictures, const QString& folder, QString& failed) {
   const QDir dir(folder);
+  if (!dir.mkpath(QStringLiteral("."))) {
+    failed = folder;
+    return false;
+  }
   const auto write = [&](const QImage& image, const QString& name, const char* format) {
     const QString path = dir.filePath(name);
     if (SavePicture(image, path, format)) return true;

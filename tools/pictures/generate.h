@@ -31,8 +31,8 @@ BuiltInPictures DrawBuiltInPictures(const MoonMap& map);
 // Saves a picture at 96 dots per inch, whatever the screen, so that the bytes never change.
 bool SavePicture(const QImage& picture, const QString& path, const char* format);
 
-// Writes the pictures into `folder`; false, with the failing path in `failed`, when a file
-// cannot be written.
+// Writes the pictures into `folder`, made first with its parents when missing; false, with the
+// failing path in `failed`, when the folder cannot be made or a file cannot be written.
 bool WriteBuiltInPictures(const BuiltInPictures& pictures, const QString& folder, QString& failed);
 
 // All pictures enlarged on one sheet, with the phase icons' numbers below them.

@@ -21,6 +21,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
+// "s3" from 's' and 3. Built by appending: GCC 12 at -O2 flags a literal + temporary string
+// with a false -Wrestrict.
+std::string Numbered(char letter, unsigned long number) {
+  std::string name(1, letter);
+  name += std::to_string(number);
+  return name;
+}
+
 class IniFile : public TempFolder {
  protected:
   std::vector<std::string> Names() const {
@@ -85,8 +93,8 @@ TEST_F(IniFile, RandomWritesReadBackThroughTheFile) {
   std::mt19937 random(7);
   std::map<std::string, std::string> expected;
   for (int write = 0; write < 300; ++write) {
-    const std::string section = "s" + std::to_string(random() % 5);
-    const std::string key = "k" + std::to_string(random() % 20);
+    const std::string section = Numbered('s', random() % 5);
+    const std::string key = Numbered('k', random() % 20);
     std::string value(random() % 40, 'x');
     for (char& c : value) c = static_cast<char>('!' + random() % 94);
     ASSERT_TRUE(WriteIni(ini_, section, key, value));

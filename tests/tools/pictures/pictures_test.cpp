@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QTemporaryDir>
@@ -247,10 +248,22 @@ class PicturesTest : public QObject {
     QCOMPARE(filled.At(5, 0), 0.0f);
   }
 
+  void aFolderThatCannotBeMadeIsNamed() {
+    QTemporaryDir temporary;
+    QFile file(temporary.filePath("file"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString folder = temporary.filePath("file/assets");
+    QString failed;
+    QVERIFY(!WriteBuiltInPictures({}, folder, failed));
+    QCOMPARE(failed, folder);
+  }
+
   void regeneratingGivesTheCommittedFiles() {
     const MoonMap map = MoonMap::Load(kMap);
     QVERIFY(!map.IsEmpty());
-    QTemporaryDir out;
+    QTemporaryDir temporary;
+    // The assets folder does not exist yet: writing makes it, with its parent.
+    const QDir out(temporary.filePath("new/assets"));
     QString failed;
     const BuiltInPictures pictures = DrawBuiltInPictures(map);
     QVERIFY(WriteBuiltInPictures(pictures, out.path(), failed));
