@@ -41,12 +41,9 @@ FormFactories QtServices::Factories() {
                                          std::make_unique<QtPopupMenu>());
   };
   factories.version = [](Program& program) {
-    auto dialog = std::make_unique<VersionDialog>();
-    VersionDialog& view = *dialog;
-    auto form =
-        std::make_unique<frmVersion>(std::move(dialog), program.Services().messages, program.Services().shell,
-                                     BuildMakerAddresses(), [&program] { program.UnloadVersion(); });
-    view.SetForm(form.get());
+    auto form = std::make_unique<frmVersion>(std::make_unique<VersionDialog>(), program.Services().messages,
+                                             program.Services().shell, BuildMakerAddresses(),
+                                             [&program] { program.UnloadVersion(); });
     form->SetIcon(ProgramIconPicture());  // the icon of the menu form: the program icon
     return form;
   };

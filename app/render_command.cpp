@@ -57,7 +57,7 @@ int RunRenderCommand(const CommandLine& line) {
   window.Resize(size, size);
   form.Resize();
   if (line.marks && program.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "False") {
-    DrawDialMarks(window.Face());
+    DrawDialMarks(window.Surface());
   }
 
   if (!window.Drawing().Screen().save(QString::fromStdString(line.renderFile), "PNG")) {

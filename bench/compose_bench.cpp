@@ -30,7 +30,7 @@ QApplication& OffscreenApplication() {
 // One whole composition of the 240-pixel face: picture, lit moon, dial marks, hands.
 void BM_DrawMojiban240(benchmark::State& state) {
   OffscreenApplication();
-  testing::ProgramFixture fixture;
+  fakes::ProgramFixture fixture;
   fixture.WriteFile("moondata.dat", "2000/01/06 18\n2000/02/05 07\n");
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nNowSize=1\r\nUseLineMojiban=True\r\n");
   fixture.factories.clockWindowView = [] { return std::make_unique<QtClockWindowView>(); };

@@ -1,13 +1,12 @@
 #include "qt/clock_window_view.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-#include "assets/builtin_pictures.h"
+#include "qt/mouse_button_qt.h"
 #include "qt/x11_window.h"
 #include "window/round_shape.h"
 
@@ -58,8 +57,8 @@ class ClockWidget final : public QWidget {
 
   void mousePressEvent(QMouseEvent* event) override {
     if (!view_ || !view_->events_) return;
-    const int button = event->button() == Qt::RightButton ? 2 : event->button() == Qt::MiddleButton ? 4 : 1;
-    if (button != 2) grabOffset = event->globalPosition().toPoint() - pos();
+    const MouseButton button = MouseButtonOf(event->button()).value_or(MouseButton::kLeft);
+    if (button != MouseButton::kRight) grabOffset = event->globalPosition().toPoint() - pos();
     view_->events_->MouseDown(button);
   }
 
@@ -84,15 +83,14 @@ class ClockWidget final : public QWidget {
 };
 
 QtClockWindowView::QtClockWindowView()
-    : widget_(new ClockWidget(*this)), timer1_([this] {
-        if (events_) events_->Timer1Tick();
+    : widget_(new ClockWidget(*this)), minuteTimer_([this] {
+        if (events_) events_->MinuteTimerTick();
       }) {
-  for (int k = 0; k < 3; ++k) pictures_[static_cast<std::size_t>(k)].image = BuiltInFacePicture(k);
   SizeChanged(120);
 }
 
 QtClockWindowView::~QtClockWindowView() {
-  timer1_.Stop();
+  minuteTimer_.Stop();
   widget_->Detach();
   widget_->hide();
   widget_->deleteLater();
@@ -107,25 +105,6 @@ void QtClockWindowView::SizeChanged(int size) {
     if (events_) events_->Paint();
   });
   canvas_->SetChangedHandler([this] { widget_->update(); });
-}
-
-void QtClockWindowView::SetFaceLayerToPicture(int k) {
-  canvas_->SetFaceLayer(pictures_.at(static_cast<std::size_t>(k)).image);
-}
-
-bool QtClockWindowView::LoadPictureOfSize(const std::string& path, int size) {
-  QImageReader reader(QString::fromStdString(path));
-  reader.setDecideFormatFromContent(true);
-  // The header's size first: a picture of the wrong size is never decoded.
-  if (reader.size() != QSize(size, size)) return false;
-  QImage image = reader.read();
-  if (image.isNull() || image.size() != QSize(size, size)) return false;
-  loaded_ = std::move(image);
-  return true;
-}
-
-void QtClockWindowView::AcceptLoadedPicture(int k) {
-  if (!loaded_.isNull()) pictures_.at(static_cast<std::size_t>(k)).image = loaded_;
 }
 
 double QtClockWindowView::TwipsPerPixelX() const { return 1440.0 / widget_->screen()->logicalDotsPerInchX(); }
@@ -165,6 +144,8 @@ void QtClockWindowView::Show() {
   widget_->show();
   widget_->raise();
 }
+
+void QtClockWindowView::Hide() { widget_->hide(); }
 
 void QtClockWindowView::Focus() {
   widget_->raise();

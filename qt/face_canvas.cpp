@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "qt/image_pixels.h"
+
 namespace lunacron {
 namespace {
 
@@ -30,6 +32,19 @@ void FaceCanvas::SetFaceLayer(const QImage& picture) {
   layer_ = copy;
   screen_ = layer_;
   Changed();
+}
+
+void FaceCanvas::SetFaceLayer(const PixelSource& picture) {
+  // The face pictures are images already; any other source is read as words.
+  if (const auto* image = dynamic_cast<const ImagePixels*>(&picture)) return SetFaceLayer(image->Image());
+  const PixelWords words = picture.ReadPixels();
+  QImage copy(words.width, words.rows, QImage::Format_RGB32);
+  for (int y = 0; y < words.rows; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(copy.scanLine(y));
+    for (int x = 0; x < words.width; ++x)
+      line[x] = 0xff000000u | words.words[static_cast<std::size_t>(y * words.width + x)];
+  }
+  SetFaceLayer(copy);
 }
 
 void FaceCanvas::SetScale(double width, double height, double left, double top) {
@@ -113,22 +128,6 @@ void FaceCanvas::WritePixels(const PixelWords& pixels) {
 
 void FaceCanvas::Changed() {
   if (changedHandler_) changedHandler_();
-}
-
-PixelWords PixelWordsOf(const QImage& image) {
-  const QImage rgb =
-      image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-  const int width = rgb.width();
-  const int rows = rgb.height();
-  PixelWords out{
-      width, rows,
-      std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows))};
-  std::uint32_t* word = out.words.data();
-  for (int y = 0; y < rows; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < width; ++x) *word++ = line[x] & 0xffffffu;
-  }
-  return out;
 }
 
 }  // namespace lunacron

@@ -5,21 +5,21 @@
 #include <QTransform>
 #include <functional>
 
-#include "ui/canvas.h"
-#include "ui/pixel_image.h"
+#include "ui/face_surface.h"
 
 namespace lunacron {
 
 // The clock window's two layers over QImages: the persistent face layer and
 // the screen (the face layer with the hands over it). The widget only shows
 // the screen image.
-class FaceCanvas final : public Canvas, public PixelTarget {
+class FaceCanvas final : public FaceSurface {
  public:
   explicit FaceCanvas(int size);
 
   int Size() const { return layer_.width(); }
   // The whole face layer becomes a copy of the picture, scaled to the size if needed.
   void SetFaceLayer(const QImage& picture);
+  void SetFaceLayer(const PixelSource& picture) override;
   const QImage& FaceLayer() const { return layer_; }
   const QImage& Screen() const { return screen_; }
 
@@ -53,8 +53,5 @@ class FaceCanvas final : public Canvas, public PixelTarget {
   std::function<void()> paintHandler_;
   std::function<void()> changedHandler_;
 };
-
-// Pixel words of any QImage, for pictures that are only read.
-PixelWords PixelWordsOf(const QImage& image);
 
 }  // namespace lunacron

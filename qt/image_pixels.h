@@ -6,15 +6,20 @@
 
 namespace lunacron {
 
-// A picture that is only read, such as the unshaded face picture.
+// A QImage read as pixel words: the face pictures, the unshaded picture of a test.
 class ImagePixels final : public PixelSource {
  public:
+  ImagePixels() = default;
   explicit ImagePixels(QImage image) : image_(std::move(image)) {}
   const QImage& Image() const { return image_; }
+  void SetImage(QImage image) { image_ = std::move(image); }
   PixelWords ReadPixels() const override;
 
  private:
   QImage image_;
 };
+
+// Pixel words of any QImage.
+PixelWords PixelWordsOf(const QImage& image);
 
 }  // namespace lunacron

@@ -9,30 +9,30 @@
 namespace lunacron {
 QtTrayIcon::QtTrayIcon()
     : timer1_([this] {
-        if (events_) events_->Timer1Tick();
+        if (events_) events_->MinuteTimerTick();
       }) {
   for (int k = 0; k < static_cast<int>(image1_.size()); ++k) image1_[k] = PhaseIconFor(k);
   QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
                    [this](QSystemTrayIcon::ActivationReason reason) {
-                     const std::optional<int> message = MessageNumber(reason);
-                     if (!message) return;
+                     const std::optional<TrayActivation> activation = ActivationOf(reason);
+                     if (!activation) return;
                      // After the mouse event is done, so that the tray menu does not open inside the press.
-                     QTimer::singleShot(0, &icon_, [this, number = *message] {
-                       if (events_) events_->MouseMove(number);
+                     QTimer::singleShot(0, &icon_, [this, done = *activation] {
+                       if (events_) events_->Activated(done);
                      });
                    });
 }
 
 QtTrayIcon::~QtTrayIcon() { icon_.hide(); }
 
-std::optional<int> QtTrayIcon::MessageNumber(QSystemTrayIcon::ActivationReason reason) {
+std::optional<TrayActivation> QtTrayIcon::ActivationOf(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
     case QSystemTrayIcon::Trigger:
-      return kTrayLeftButtonUp;
+      return TrayActivation::kClick;
     case QSystemTrayIcon::DoubleClick:
-      return kTrayLeftButtonDoubleClick;
+      return TrayActivation::kDoubleClick;
     case QSystemTrayIcon::Context:
-      return kTrayRightButtonDown;
+      return TrayActivation::kContextMenu;
     default:
       return std::nullopt;
   }

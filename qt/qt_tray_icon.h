@@ -24,10 +24,10 @@ class QtTrayIcon final : public TrayView {
   void Modify(int iconIndex, const std::string& tip) override;
   void Delete() override;
   bool Available() const override;
-  Timer& Timer1() override { return timer1_; }
+  Timer& MinuteTimer() override { return timer1_; }
 
-  // The mouse message number of an activation: click, double click, right button; nothing for others.
-  static std::optional<int> MessageNumber(QSystemTrayIcon::ActivationReason reason);
+  // The activation of a reason: click, double click, context menu; nothing for others.
+  static std::optional<TrayActivation> ActivationOf(QSystemTrayIcon::ActivationReason reason);
   // Image1(index): the phase icon, the nearest one for an index out of range.
   static QImage PhaseIconPicture(int index);
   static QIcon PhaseIconFor(int index);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 
+#include "qt/mouse_button_qt.h"
 #include "qt/x11_window.h"
 #include "version/frm_version.h"
 
@@ -98,19 +99,6 @@ QImage ToImage(const ArgbPicture& picture) {
   for (int y = 0; y < picture.rows; ++y)
     std::memcpy(image.scanLine(y), &picture.words[static_cast<std::size_t>(y * picture.width)], rowBytes);
   return image;
-}
-
-std::optional<VersionView::MouseButton> ToButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return VersionView::MouseButton::kLeft;
-    case Qt::RightButton:
-      return VersionView::MouseButton::kRight;
-    case Qt::MiddleButton:
-      return VersionView::MouseButton::kMiddle;
-    default:
-      return std::nullopt;
-  }
 }
 
 int Index(VersionView::Link link) { return link == VersionView::Link::kMail ? 0 : 1; }
@@ -287,8 +275,8 @@ void VersionDialog::Show() {
 void VersionDialog::Close() { hide(); }
 
 void VersionDialog::reject() {
-  if (form_) {
-    form_->Unload();
+  if (events_) {
+    events_->CloseRequested();
   } else {
     QDialog::reject();
   }
@@ -312,7 +300,7 @@ void VersionDialog::paintEvent(QPaintEvent*) {
 }
 
 void VersionDialog::mouseMoveEvent(QMouseEvent*) {
-  if (form_) form_->FormMouseMove();
+  if (events_) events_->PointerOver(VersionEvents::Element::kBox);
 }
 
 void VersionDialog::keyPressEvent(QKeyEvent* event) {
@@ -320,24 +308,24 @@ void VersionDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void VersionDialog::closeEvent(QCloseEvent* event) {
-  if (!form_) {
+  if (!events_) {
     QDialog::closeEvent(event);
     return;
   }
-  form_->Unload();
+  events_->CloseRequested();
   event->accept();
 }
 
 bool VersionDialog::CloseKey(QEvent* event) {
-  if (event->type() != QEvent::KeyPress || !form_) return false;
+  if (event->type() != QEvent::KeyPress || !events_) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-  form_->CloseKeyPressed();
+  events_->CloseKeyPressed();
   return true;
 }
 
 bool VersionDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (!form_) return QDialog::eventFilter(watched, event);
+  if (!events_) return QDialog::eventFilter(watched, event);
   if (watched == command1_) return CloseKey(event) || ButtonEvent(event);
   if (watched == links_[0]) return LinkEvent(Link::kMail, event);
   if (watched == links_[1]) return LinkEvent(Link::kHomePage, event);
@@ -346,38 +334,38 @@ bool VersionDialog::eventFilter(QObject* watched, QEvent* event) {
                      event->type() == QEvent::MouseButtonDblClick;
   if (!mouse) return false;
   if (event->type() == QEvent::MouseMove) {
-    if (watched == lblAppName_) form_->lblAppNameMouseMove();
-    if (watched == lblVersion_) form_->lblVersionMouseMove();
-    if (watched == label3_) form_->Label3MouseMove();
-    if (watched == lblBeta_) form_->lblBetaMouseMove();
+    using Element = VersionEvents::Element;
+    if (watched == lblAppName_) events_->PointerOver(Element::kProgramName);
+    if (watched == lblVersion_) events_->PointerOver(Element::kVersionText);
+    if (watched == label3_) events_->PointerOver(Element::kMakerName);
+    if (watched == lblBeta_) events_->PointerOver(Element::kBetaMark);
   }
   return true;  // the labels' mouse events stop here, not at the dialog
 }
 
 bool VersionDialog::LinkEvent(Link link, QEvent* event) {
   const std::size_t i = static_cast<std::size_t>(Index(link));
-  const bool mail = link == Link::kMail;
   switch (event->type()) {
     case QEvent::MouseMove:
-      mail ? form_->Label2MouseMove() : form_->Label1MouseMove();
+      events_->PointerOverLink(link);
       return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-      const auto button = ToButton(static_cast<QMouseEvent*>(event)->button());
+      const auto button = MouseButtonOf(static_cast<QMouseEvent*>(event)->button());
       if (!button) return true;
       // The second press of a double click sinks and raises the box but opens nothing.
       doubleClicked_[i] = event->type() == QEvent::MouseButtonDblClick;
-      mail ? form_->Label2MouseDown(*button) : form_->Label1MouseDown(*button);
+      events_->LinkPressed(link, *button);
       return true;
     }
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
-      const auto button = ToButton(mouse->button());
+      const auto button = MouseButtonOf(mouse->button());
       if (!button) return true;
-      mail ? form_->Label2MouseUp(*button) : form_->Label1MouseUp(*button);
+      events_->LinkReleased(link, *button);
       const bool over = links_[i]->rect().contains(mouse->position().toPoint());
       if (*button == MouseButton::kLeft && over && !doubleClicked_[i]) {
-        mail ? form_->Label2Click() : form_->Label1Click();
+        events_->LinkClicked(link);
       }
       doubleClicked_[i] = false;
       return true;
@@ -390,15 +378,16 @@ bool VersionDialog::LinkEvent(Link link, QEvent* event) {
 bool VersionDialog::ButtonEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove:
-      form_->Command1MouseMove();
+      events_->PointerOver(VersionEvents::Element::kOkButton);
       return !command1_->isDown();  // a held button follows the pointer itself
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
-      const auto button = ToButton(mouse->button());
-      if (button && command1_->rect().contains(mouse->position().toPoint())) form_->Command1MouseUp(*button);
+      const auto button = MouseButtonOf(mouse->button());
+      if (button && command1_->rect().contains(mouse->position().toPoint()))
+        events_->OkButtonReleased(*button);
       return mouse->button() != Qt::LeftButton;
     }
     default:

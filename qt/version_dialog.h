@@ -11,19 +11,16 @@ class QPushButton;
 
 namespace lunacron {
 
-class frmVersion;
-
 // The version box on screen: a fixed, modeless dialog laid out in twips and
 // converted with the screen's twips per pixel. Its elements carry their
 // object names (imgIcon, lblBeta, lblAppName, lblVersion, Label3, Label2,
-// Label1, Command1); pointer and key events go to the form's handlers.
+// Label1, Command1); pointer and key events go to the box's events.
 class VersionDialog final : public QDialog, public VersionView {
  public:
   VersionDialog();
   ~VersionDialog() override;
 
-  // The form whose handlers get the events; set once, before the box is shown.
-  void SetForm(frmVersion* form) { form_ = form; }
+  void SetEvents(VersionEvents* events) override { events_ = events; }
 
   void SetTitleText(const std::string& text) override;
   void SetVersionText(const std::string& text) override;
@@ -62,7 +59,7 @@ class VersionDialog final : public QDialog, public VersionView {
   bool ButtonEvent(QEvent* event);
   bool CloseKey(QEvent* event);
 
-  frmVersion* form_ = nullptr;
+  VersionEvents* events_ = nullptr;
   PictureBox* picture_ = nullptr;
   QLabel* lblBeta_ = nullptr;
   QLabel* lblAppName_ = nullptr;

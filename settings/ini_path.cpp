@@ -23,7 +23,7 @@ std::string IniPathFor(std::string_view executablePath) {
   return path;
 }
 
-std::string SetIniPath() {
+std::string RunningProgramIniPath() {
   const std::string executable = ExecutablePath();
   return executable.empty() ? std::string() : IniPathFor(executable);
 }

@@ -18,6 +18,6 @@ std::string ExecutablePath();
 // The settings file of the running executable, which the program keeps as
 // its IniPath; empty when the executable cannot be told, so that reads give
 // their defaults and writes fail.
-std::string SetIniPath();
+std::string RunningProgramIniPath();
 
 }  // namespace lunacron

@@ -7,6 +7,19 @@
 #include "window/program.h"
 
 namespace lunacron {
+
+int TrayMessageNumber(TrayActivation activation) {
+  switch (activation) {
+    case TrayActivation::kClick:
+      return kTrayLeftButtonUp;
+    case TrayActivation::kDoubleClick:
+      return kTrayLeftButtonDoubleClick;
+    case TrayActivation::kContextMenu:
+      return kTrayRightButtonDown;
+  }
+  return kTrayMouseMove;
+}
+
 frmTaskTray::frmTaskTray(Program& program, std::unique_ptr<TrayView> view,
                          std::unique_ptr<PopupMenuView> menu)
     : program_(program), view_(std::move(view)), menu_(std::move(menu)) {
@@ -14,7 +27,7 @@ frmTaskTray::frmTaskTray(Program& program, std::unique_ptr<TrayView> view,
 }
 
 frmTaskTray::~frmTaskTray() {
-  view_->Timer1().Stop();
+  view_->MinuteTimer().Stop();
   view_->SetEvents(nullptr);
 }
 
@@ -26,11 +39,11 @@ void frmTaskTray::Load() {
   icon_ = PhaseIconNow();
   TrayAdd("", *this);
   iconAdded_ = true;
-  view_->Timer1().Start(kTimer1Interval);
+  view_->MinuteTimer().Start(kTimer1Interval);
 }
 
 void frmTaskTray::Unload() {
-  view_->Timer1().Stop();
+  view_->MinuteTimer().Stop();
   TrayDelete(*this);
   iconAdded_ = false;
 }
@@ -38,7 +51,7 @@ void frmTaskTray::Unload() {
 bool frmTaskTray::IconVisible() const { return iconAdded_ && view_->Available(); }
 
 void frmTaskTray::Timer1Tick() {
-  RearmMinuteTimer(view_->Timer1(), program_.Services().clock);
+  RearmMinuteTimer(view_->MinuteTimer(), program_.Services().clock);
   const int index = PhaseIconNow();
   if (index != lastIconIndex_) SetTray(index);
   lastIconIndex_ = index;

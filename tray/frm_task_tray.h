@@ -12,6 +12,18 @@ namespace lunacron {
 
 class Program;
 
+// The mouse message numbers that select what a notification of the tray icon does.
+inline constexpr int kTrayMouseMove = 0x200;
+inline constexpr int kTrayLeftButtonDown = 0x201;
+inline constexpr int kTrayLeftButtonUp = 0x202;
+inline constexpr int kTrayLeftButtonDoubleClick = 0x203;
+inline constexpr int kTrayRightButtonDown = 0x204;
+inline constexpr int kTrayRightButtonUp = 0x205;
+inline constexpr int kTrayRightButtonDoubleClick = 0x206;
+
+// The message number of an activation: click 0x202, double click 0x203, context menu 0x204.
+int TrayMessageNumber(TrayActivation activation);
+
 // The hidden form that owns the tray icon, its minute timer and its menu.
 class frmTaskTray final : public TaskTrayForm, public TrayEvents {
  public:
@@ -32,9 +44,12 @@ class frmTaskTray final : public TaskTrayForm, public TrayEvents {
   void Unload() override;
   bool IconVisible() const override;
 
-  void Timer1Tick() override;
+  void MinuteTimerTick() override { Timer1Tick(); }
+  void Activated(TrayActivation activation) override { MouseMove(TrayMessageNumber(activation)); }
+
+  void Timer1Tick();
   // The icon's notifications, as mouse message numbers.
-  void MouseMove(int message) override;
+  void MouseMove(int message);
   void mnuShowfrmMainClick();
   void mnuEndClick();
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
-#include "ui/canvas.h"
-#include "ui/pixel_image.h"
+#include "ui/face_pictures.h"
+#include "ui/face_surface.h"
+#include "ui/mouse_button.h"
 #include "ui/timer.h"
 
 namespace lunacron {
@@ -12,11 +11,13 @@ namespace lunacron {
 class ClockWindowEvents {
  public:
   virtual ~ClockWindowEvents() = default;
+  // The window's size changed, or it was shown or restored from minimised.
   virtual void Resize() = 0;
+  // The window shows the face layer again and wants the hands drawn over it.
   virtual void Paint() = 0;
-  // 1 left, 2 right, 4 middle.
-  virtual void MouseDown(int button) = 0;
-  virtual void Timer1Tick() = 0;
+  // A press on the face.
+  virtual void MouseDown(MouseButton button) = 0;
+  virtual void MinuteTimerTick() = 0;
   // The window manager, a signal or the end of the session asks the window to close.
   virtual void CloseRequested() = 0;
 };
@@ -29,24 +30,18 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// The round clock window on screen, with its hidden face pictures picBack(0..2) and picLoad.
+// The round, borderless clock window on screen. It owns its face surface, its face
+// pictures and its minute timer; it raises the events above, none while it is hidden
+// or gone.
 class ClockWindowView {
  public:
   virtual ~ClockWindowView() = default;
   virtual void SetEvents(ClockWindowEvents* events) = 0;
 
-  // The drawing surface over the face layer, and the face layer as pixel words.
-  virtual Canvas& Face() = 0;
-  virtual PixelTarget& FaceImage() = 0;
-
-  // picBack(k), k = 0, 1, 2 for 60, 120, 240 pixels.
-  virtual const PixelSource& Picture(int k) const = 0;
-  virtual void SetFaceLayerToPicture(int k) = 0;
-  // Loads picLoad from the file when its header says size x size pixels and it decodes; false otherwise.
-  virtual bool LoadPictureOfSize(const std::string& path, int size) = 0;
-  // picBack(k) takes the picture of picLoad.
-  virtual void AcceptLoadedPicture(int k) = 0;
-  virtual void ClearLoadedPicture() = 0;
+  virtual FaceSurface& Surface() = 0;
+  virtual FacePictures& Pictures() = 0;
+  // Single-shot; its owner re-arms it at each tick.
+  virtual Timer& MinuteTimer() = 0;
 
   // The screen's twips per pixel, 1440 / logical dots per inch.
   virtual double TwipsPerPixelX() const = 0;
@@ -54,16 +49,18 @@ class ClockWindowView {
   // The window's place and inner size in pixels.
   virtual PixelRect Geometry() const = 0;
   virtual void Move(int left, int top) = 0;
+  // A new size raises Resize; the face surface takes the new size.
   virtual void Resize(int width, int height) = 0;
   // Round: the inscribed disc of the square, exact to the pixel.
   virtual void ApplyRoundShape() = 0;
   virtual void SetAlwaysOnTop(bool on) = 0;
   virtual bool IsMinimized() const = 0;
+  // Shows the window in front, without a task-bar button; the first showing raises Resize.
   virtual void Show() = 0;
+  virtual void Hide() = 0;
   virtual void Focus() = 0;
   // The window manager moves the window with the pointer until the button is let go.
   virtual void StartSystemMove() = 0;
-  virtual Timer& Timer1() = 0;
 };
 
 }  // namespace lunacron

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/mouse_button.h"
+
 namespace lunacron {
 
 // A picture for the version box: 32-bit words 0xAARRGGBB (alpha 0xFF is opaque),
@@ -30,23 +32,48 @@ struct TwipsSize {
   friend bool operator==(const TwipsSize&, const TwipsSize&) = default;
 };
 
+// The two links of the version box, by what they open.
+enum class VersionLink { kMail, kHomePage };
+
+// What the version box's form is told by its box.
+class VersionEvents {
+ public:
+  // What the pointer can be over; the links are told apart by VersionLink.
+  enum class Element { kBox, kProgramName, kVersionText, kMakerName, kBetaMark, kOkButton };
+
+  virtual ~VersionEvents() = default;
+  virtual void PointerOver(Element element) = 0;
+  virtual void PointerOverLink(VersionLink link) = 0;
+  // Every press on a link, the second press of a double click too.
+  virtual void LinkPressed(VersionLink link, MouseButton button) = 0;
+  virtual void LinkReleased(VersionLink link, MouseButton button) = 0;
+  // A left press and release over the link, not the second one of a double click.
+  virtual void LinkClicked(VersionLink link) = 0;
+  // A button let go over the OK button.
+  virtual void OkButtonReleased(MouseButton button) = 0;
+  // Esc or Enter.
+  virtual void CloseKeyPressed() = 0;
+  // The window's own close command.
+  virtual void CloseRequested() = 0;
+};
+
 // The version box on screen, as its form drives it. The frame lines are the
 // view's own; the form only shows, hides and colours the two link boxes.
 class VersionView {
  public:
-  // The mail link (Label2, boxed by Line1) and the home-page link (Label1, boxed by Line2).
-  enum class Link { kMail, kHomePage };
+  using Link = VersionLink;
   // White, the inactive title bar's colour (grey), the title-bar text's colour (white).
   enum class LineColour { kWhite, kInactiveTitleBar, kTitleBarText };
-  enum class MouseButton { kLeft, kRight, kMiddle };
 
   virtual ~VersionView() = default;
+  virtual void SetEvents(VersionEvents* events) = 0;
 
   virtual void SetTitleText(const std::string& text) = 0;
   virtual void SetVersionText(const std::string& text) = 0;
   virtual void ShowBetaMark(bool shown) = 0;
 
-  // The four lines round a link; index 0..3 as in Line1(i) and Line2(i).
+  // The four lines round a link, index 0..3: the mail link's top, left, bottom, right;
+  // the home page link's left, bottom, top, right.
   virtual void ShowLinkBox(Link link, bool shown) = 0;
   virtual void SetLinkBoxLineColour(Link link, int index, LineColour colour) = 0;
   virtual void SetLinkBold(Link link, bool bold) = 0;

@@ -42,7 +42,11 @@ frmVersion::frmVersion(std::unique_ptr<VersionView> view, MessageBoxes& messageB
       messageBoxes_(messageBoxes),
       shell_(shell),
       addresses_(std::move(addresses)),
-      unloaded_(std::move(unloaded)) {}
+      unloaded_(std::move(unloaded)) {
+  view_->SetEvents(this);
+}
+
+frmVersion::~frmVersion() { view_->SetEvents(nullptr); }
 
 void frmVersion::EnsureLoaded() {
   if (!loaded_) Load();
@@ -161,5 +165,36 @@ void frmVersion::Command1MouseUp(MouseButton button) {
 }
 
 void frmVersion::CloseKeyPressed() { Unload(); }
+
+void frmVersion::PointerOver(Element element) {
+  switch (element) {
+    case Element::kBox:
+      return FormMouseMove();
+    case Element::kProgramName:
+      return lblAppNameMouseMove();
+    case Element::kVersionText:
+      return lblVersionMouseMove();
+    case Element::kMakerName:
+      return Label3MouseMove();
+    case Element::kBetaMark:
+      return lblBetaMouseMove();
+    case Element::kOkButton:
+      return Command1MouseMove();
+  }
+}
+
+void frmVersion::PointerOverLink(VersionLink link) {
+  link == Link::kMail ? Label2MouseMove() : Label1MouseMove();
+}
+
+void frmVersion::LinkPressed(VersionLink link, MouseButton button) {
+  link == Link::kMail ? Label2MouseDown(button) : Label1MouseDown(button);
+}
+
+void frmVersion::LinkReleased(VersionLink link, MouseButton button) {
+  link == Link::kMail ? Label2MouseUp(button) : Label1MouseUp(button);
+}
+
+void frmVersion::LinkClicked(VersionLink link) { link == Link::kMail ? Label2Click() : Label1Click(); }
 
 }  // namespace lunacron

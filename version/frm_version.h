@@ -16,10 +16,8 @@ namespace lunacron {
 
 // The version box: the program's title and version, the maker's name and two links.
 // A close unloads it and tells its owner, who makes a new one for the next use.
-class frmVersion final : public VersionForm {
+class frmVersion final : public VersionForm, public VersionEvents {
  public:
-  using MouseButton = VersionView::MouseButton;
-
   // Client area and design places, in twips.
   static constexpr double kClientWidth = 2535;
   static constexpr double kClientHeight = 3360;
@@ -27,8 +25,13 @@ class frmVersion final : public VersionForm {
   static constexpr double kAppNameTop = 1560;
 
   // unloaded: told after the box has closed, so that its owner can release the form.
+  // The form listens to the view's events until it goes.
   frmVersion(std::unique_ptr<VersionView> view, MessageBoxes& messageBoxes, DesktopShell& shell,
              MakerAddresses addresses, std::function<void()> unloaded = {});
+
+  ~frmVersion() override;
+  frmVersion(const frmVersion&) = delete;
+  frmVersion& operator=(const frmVersion&) = delete;
 
   bool IsLoaded() const { return loaded_; }
 
@@ -58,7 +61,16 @@ class frmVersion final : public VersionForm {
   void Label1Click();
   void Command1MouseUp(MouseButton button);
   // Esc or Enter.
-  void CloseKeyPressed();
+  void CloseKeyPressed() override;
+
+  // What the box tells, passed to the handlers above.
+  void PointerOver(Element element) override;
+  void PointerOverLink(VersionLink link) override;
+  void LinkPressed(VersionLink link, MouseButton button) override;
+  void LinkReleased(VersionLink link, MouseButton button) override;
+  void LinkClicked(VersionLink link) override;
+  void OkButtonReleased(MouseButton button) override { Command1MouseUp(button); }
+  void CloseRequested() override { Unload(); }
 
  private:
   using Link = VersionView::Link;

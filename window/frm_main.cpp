@@ -25,11 +25,11 @@ frmMain::frmMain(Program& program, std::unique_ptr<ClockWindowView> view)
     : program_(program), view_(std::move(view)) {
   view_->SetEvents(this);
   MoveTwips(kDesignLeft, kDesignTop);
-  view_->Timer1().Start(kFirstTimerInterval);
+  view_->MinuteTimer().Start(kFirstTimerInterval);
 }
 
 frmMain::~frmMain() {
-  view_->Timer1().Stop();
+  view_->MinuteTimer().Stop();
   view_->SetEvents(nullptr);
 }
 
@@ -111,7 +111,7 @@ void frmMain::Unload() {
   program_.UnloadMenu();
 }
 
-void frmMain::DrawWatch() { lunacron::DrawWatch(view_->Face(), program_.Services().clock.Now()); }
+void frmMain::DrawWatch() { lunacron::DrawWatch(view_->Surface(), program_.Services().clock.Now()); }
 
 bool frmMain::LoadUserPicture() {
   const int k = PictureIndex();
@@ -120,23 +120,20 @@ bool frmMain::LoadUserPicture() {
     const std::string path = program_.AppFolder + "useimage" + std::to_string(k) + extension;
     std::error_code error;
     if (!std::filesystem::is_regular_file(PathFromUtf8(path), error)) continue;
-    bool accepted = false;
-    if (view_->LoadPictureOfSize(path, n)) {
-      view_->AcceptLoadedPicture(k);
-      accepted = true;
-    } else {
-      program_.Services().messages.Show("useimage" + std::to_string(k) + " の大きさは " + std::to_string(n) +
-                                        " ドット（ピクセル）四方にしてください。");
-    }
-    view_->ClearLoadedPicture();
-    return accepted;  // only the first existing name is tried
+    if (view_->Pictures().LoadPicture(k, path, n)) return true;
+    program_.Services().messages.Show("useimage" + std::to_string(k) + " の大きさは " + std::to_string(n) +
+                                      " ドット（ピクセル）四方にしてください。");
+    return false;  // only the first existing name is tried
   }
   return false;
 }
 
+void frmMain::ShowFacePicture() { view_->Surface().SetFaceLayer(view_->Pictures().Picture(PictureIndex())); }
+
 void frmMain::RelightMoon(double fraction) {
-  ShadeMoon(view_->Picture(PictureIndex()), view_->Face(), view_->FaceImage(), fraction,
-            program_.Menu().mnuNT, program_.NowSize);
+  FaceSurface& surface = view_->Surface();
+  ShadeMoon(view_->Pictures().Picture(PictureIndex()), surface, surface, fraction, program_.Menu().mnuNT,
+            program_.NowSize);
 }
 
 void frmMain::DrawMojiban() {
@@ -144,26 +141,26 @@ void frmMain::DrawMojiban() {
   const bool userPicture = LoadUserPicture();
   const double fraction = program_.MoonPhase(program_.Services().clock.Now());
   if (program_.ReadSetting(kMainSection, kMitikakeKey, "True") == "True" && fraction >= 0) {
-    if (userPicture) view_->SetFaceLayerToPicture(PictureIndex());
+    if (userPicture) ShowFacePicture();
     RelightMoon(fraction);
   } else {
-    view_->SetFaceLayerToPicture(PictureIndex());
-    view_->Face().Repaint();
+    ShowFacePicture();
+    view_->Surface().Repaint();
   }
   if (program_.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "False") return;
-  DrawDialMarks(view_->Face());
+  DrawDialMarks(view_->Surface());
 }
 
 void frmMain::Resize() {
   if (sizing_ || view_->IsMinimized()) return;
-  view_->SetFaceLayerToPicture(PictureIndex());
+  ShowFacePicture();
   DrawMojiban();
 }
 
 void frmMain::Paint() { DrawWatch(); }
 
-void frmMain::MouseDown(int button) {
-  if (button == 2) {
+void frmMain::MouseDown(MouseButton button) {
+  if (button == MouseButton::kRight) {
     program_.Menu().PopUpMenu();
   } else {
     view_->StartSystemMove();
@@ -172,7 +169,7 @@ void frmMain::MouseDown(int button) {
 
 void frmMain::Timer1Tick() {
   const Clock& clock = program_.Services().clock;
-  RearmMinuteTimer(view_->Timer1(), clock);
+  RearmMinuteTimer(view_->MinuteTimer(), clock);
   DrawWatch();
   const int hour = HourOf(clock.Now());
   if (lastHour_ == 23 && hour == 0) DrawMojiban();

@@ -23,11 +23,14 @@ class frmMain final : public ClockWindowEvents {
   void DrawMojiban();
   // Re-lights the moon disc of the face layer for the fraction, then repaints.
   void RelightMoon(double fraction);
+  // The face layer becomes the unlit face picture of the present size, picBack(k).
+  void ShowFacePicture();
 
   void Resize() override;
   void Paint() override;
-  void MouseDown(int button) override;
-  void Timer1Tick() override;
+  void MouseDown(MouseButton button) override;
+  void MinuteTimerTick() override { Timer1Tick(); }
+  void Timer1Tick();
   void CloseRequested() override;
 
   ClockWindowView& View() { return *view_; }

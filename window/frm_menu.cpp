@@ -122,7 +122,7 @@ void frmMenu::mnuMitikake_Click() {
   CommandLoop loop(program_);
   for (int i = 0; i < kGoAroundFrames; ++i) {
     main->RelightMoon(static_cast<double>(i) / (kGoAroundFrames - 1));
-    main->View().Face().Repaint();
+    main->View().Surface().Repaint();
     program_.Services().host.ProcessEvents(kGoAroundFrameMs);
     // The window may have been closed, or closed and opened anew, while events ran.
     if (program_.LoadedMain() != main) break;
@@ -161,7 +161,7 @@ void frmMenu::ToggleFaceSetting(const char* key, const char* defaultValue, bool&
     main->DrawMojiban();
     main->DrawMojiban();
   } else {
-    main->View().SetFaceLayerToPicture(program_.NowSize + 1);
+    main->ShowFacePicture();
     main->DrawMojiban();
   }
 }
@@ -178,7 +178,7 @@ void frmMenu::mnuVersion_Click() {
   frmMain* main = program_.LoadedMain();
   VersionForm& version = program_.Version();
   version.SHOWVERSION("ルナクロン", 0);
-  if (main) version.ShowFacePicture(main->View().Picture(1));
+  if (main) version.ShowFacePicture(main->View().Pictures().Picture(1));
 }
 
 void frmMenu::mnuEnd_Click() { program_.Quit(); }

@@ -9,12 +9,12 @@
 namespace lunacron {
 namespace {
 
+using fakes::ProgramFixture;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
-using testing::ProgramFixture;
-using Kind = testing::Stroke::Kind;
+using Kind = fakes::Stroke::Kind;
 
 class FrmMainTest : public ::testing::Test {
  protected:
@@ -35,7 +35,7 @@ class FrmMainTest : public ::testing::Test {
 
 TEST_F(FrmMainTest, FirstStartWithNoSettingsFile) {
   Program& program = Start();
-  const testing::FakeClockWindowView& window = fixture.Window();
+  const fakes::FakeClockWindowView& window = fixture.Window();
   EXPECT_EQ(window.geometry, (PixelRect{223, 79, 120, 120}));  // 3345 and 1185 twips
   EXPECT_TRUE(window.round);
   EXPECT_TRUE(window.alwaysOnTop);
@@ -53,7 +53,7 @@ TEST_F(FrmMainTest, FirstStartWithNoSettingsFile) {
   EXPECT_TRUE(fixture.userStore.writes.empty());
   EXPECT_EQ(program.IniPath, fixture.Ini());
   EXPECT_EQ(program.AppFolder, fixture.FolderText());
-  EXPECT_EQ(window.timer1.starts, std::vector<int>{60000});
+  EXPECT_EQ(window.minuteTimer.starts, std::vector<int>{60000});
 }
 
 TEST_F(FrmMainTest, StartUpReadsInOrderThenSizesShapesAndShows) {
@@ -80,7 +80,7 @@ TEST_F(FrmMainTest, ShutdownWritesInOrderAndEndsTheProgram) {
   EXPECT_EQ(program.LoadedMenu(), nullptr);
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.host.quits, 1);
-  EXPECT_EQ(fixture.ReadFile("lunacron.ini"), testing::kFirstCloseSettings);
+  EXPECT_EQ(fixture.ReadFile("lunacron.ini"), fakes::kFirstCloseSettings);
 }
 
 TEST_F(FrmMainTest, SavedPlaceAndSettingsComeBack) {
@@ -142,10 +142,10 @@ TEST_F(FrmMainTest, LauncherRegistrationOnEveryLoadWhenItsVersionIsSet) {
 TEST_F(FrmMainTest, PressesMoveTheWindowOrOpenTheMenu) {
   Start();
   frmMain& form = fixture.program->Main();
-  form.MouseDown(1);
-  form.MouseDown(4);
+  form.MouseDown(MouseButton::kLeft);
+  form.MouseDown(MouseButton::kMiddle);
   EXPECT_EQ(std::count(fixture.journal.begin(), fixture.journal.end(), "system move"), 2);
-  form.MouseDown(2);
+  form.MouseDown(MouseButton::kRight);
   EXPECT_EQ(std::count(fixture.journal.begin(), fixture.journal.end(), "system move"), 2);
   ASSERT_FALSE(fixture.menus.empty());
   EXPECT_EQ(fixture.menus.back()->shown.size(), 1u);
@@ -153,14 +153,14 @@ TEST_F(FrmMainTest, PressesMoveTheWindowOrOpenTheMenu) {
 
 TEST_F(FrmMainTest, MinuteTickRearmsThenDrawsTheHands) {
   Start();
-  testing::FakeClockWindowView& window = fixture.Window();
-  window.canvas.strokes.clear();
+  fakes::FakeClockWindowView& window = fixture.Window();
+  window.surface.strokes.clear();
   fixture.clock.now = MakeInstant({2000, 1, 10, 6, 0, 30});
   fixture.program->Main().Timer1Tick();
-  EXPECT_EQ(window.timer1.starts.back(), 30010);
-  EXPECT_TRUE(window.timer1.running);
-  EXPECT_EQ(window.canvas.strokes.at(1).kind, Kind::Clear);
-  EXPECT_EQ(window.canvas.Of(Kind::Line).size(), 8u);
+  EXPECT_EQ(window.minuteTimer.starts.back(), 30010);
+  EXPECT_TRUE(window.minuteTimer.running);
+  EXPECT_EQ(window.surface.strokes.at(1).kind, Kind::Clear);
+  EXPECT_EQ(window.surface.Of(Kind::Line).size(), 8u);
   EXPECT_EQ(fixture.program->Main().LastHour(), 6);
 }
 
@@ -209,17 +209,17 @@ TEST_F(FrmMainTest, UnlitFaceAndDialMarks) {
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nMitikake=False\r\nUseLineMojiban=True\r\n");
   Start();
   EXPECT_THAT(Journal(), Not(Contains("write pixels")));
-  const auto& strokes = fixture.Window().canvas.strokes;
+  const auto& strokes = fixture.Window().surface.strokes;
   // The picture is shown with the hands over it, then the marks go into the face layer.
   ASSERT_FALSE(strokes.empty());
   EXPECT_EQ(strokes.front().kind, Kind::Repaint);
-  EXPECT_EQ(fixture.Window().canvas.Of(Kind::Dot).size(), 120u);
+  EXPECT_EQ(fixture.Window().surface.Of(Kind::Dot).size(), 120u);
 }
 
 TEST_F(FrmMainTest, DialMarksFollowTheLitMoon) {
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nUseLineMojiban=yes\r\n");  // only "False" skips them
   Start();
-  const auto& strokes = fixture.Window().canvas.strokes;
+  const auto& strokes = fixture.Window().surface.strokes;
   const auto repaint =
       std::find_if(strokes.begin(), strokes.end(), [](auto& s) { return s.kind == Kind::Repaint; });
   const auto dot = std::find_if(strokes.begin(), strokes.end(), [](auto& s) { return s.kind == Kind::Dot; });
@@ -241,8 +241,8 @@ TEST_P(UserPictureTest, FirstExistingNameDecides) {
   ProgramFixture fixture;
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nNowSize=" + std::to_string(c.nowSize) + "\r\n");
   for (const auto& [name, size] : c.files) fixture.WriteFile(name, "picture");
-  fixture.prepareWindow = [&](testing::FakeClockWindowView& view) {
-    for (const auto& [name, size] : c.files) view.pictureFiles[fixture.FolderText() + name] = size;
+  fixture.prepareWindow = [&](fakes::FakeClockWindowView& view) {
+    for (const auto& [name, size] : c.files) view.facePictures.pictureFiles[fixture.FolderText() + name] = size;
   };
   fixture.Make().ShowMain();
   std::vector<std::string> pictures;

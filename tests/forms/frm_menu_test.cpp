@@ -10,23 +10,23 @@
 namespace lunacron {
 namespace {
 
+using fakes::ProgramFixture;
 using ::testing::ElementsAre;
-using testing::ProgramFixture;
 
 class FakeTrayForm final : public TaskTrayForm {
  public:
-  explicit FakeTrayForm(testing::Journal& journal) : journal_(journal) {}
+  explicit FakeTrayForm(fakes::Journal& journal) : journal_(journal) {}
   void Load() override { journal_.push_back("tray load"); }
   void Unload() override { journal_.push_back("tray unload"); }
   bool IconVisible() const override { return true; }
 
  private:
-  testing::Journal& journal_;
+  fakes::Journal& journal_;
 };
 
 class FakeVersionForm final : public VersionForm {
  public:
-  explicit FakeVersionForm(testing::Journal& journal) : journal_(journal) {}
+  explicit FakeVersionForm(fakes::Journal& journal) : journal_(journal) {}
   void Load() override { journal_.push_back("version load"); }
   void SHOWVERSION(const std::string& title, std::int32_t beta) override {
     journal_.push_back("SHOWVERSION " + title + " " + std::to_string(beta));
@@ -36,7 +36,7 @@ class FakeVersionForm final : public VersionForm {
   }
 
  private:
-  testing::Journal& journal_;
+  fakes::Journal& journal_;
 };
 
 class FrmMenuTest : public ::testing::Test {
@@ -100,14 +100,14 @@ TEST_F(FrmMenuTest, SizeCheckMarksAreSetAtEveryOpening) {
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nNowSize=1\r\n");
   Start();
   fixture.menus.back()->choices = {frmMenu::kSizeHalf};
-  fixture.program->Main().MouseDown(2);
+  fixture.program->Main().MouseDown(MouseButton::kRight);
   const auto& offered = fixture.menus.front()->shown.back()[0].children;
   EXPECT_FALSE(offered[0].checked);
   EXPECT_FALSE(offered[1].checked);
   EXPECT_TRUE(offered[2].checked);
   fixture.host.RunDeferred();
   // A fresh menu form comes with the reopened window.
-  fixture.program->Main().MouseDown(2);
+  fixture.program->Main().MouseDown(MouseButton::kRight);
   const auto& again = fixture.menus.back()->shown.back()[0].children;
   EXPECT_TRUE(again[0].checked);
   EXPECT_FALSE(again[1].checked);
@@ -134,7 +134,7 @@ TEST_F(FrmMenuTest, CloseWithTheTrayOffEndsTheProgram) {
   Menu().mnuUnload_Click();
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.host.quits, 1);
-  EXPECT_EQ(fixture.ReadFile("lunacron.ini"), testing::kFirstCloseSettings);
+  EXPECT_EQ(fixture.ReadFile("lunacron.ini"), fakes::kFirstCloseSettings);
 }
 
 TEST_F(FrmMenuTest, CloseWithTheTrayOnKeepsRunning) {
@@ -161,13 +161,13 @@ TEST_F(FrmMenuTest, QuitWritesInOrderAndEndsEverything) {
 
 TEST_F(FrmMenuTest, QuitWhileTheMenuIsOpenIgnoresTheChoice) {
   Program& program = Start();
-  testing::FakePopupMenu& popup = *fixture.menus.back();
+  fakes::FakePopupMenu& popup = *fixture.menus.back();
   popup.choices = {frmMenu::kSizeDouble};
   popup.whileOpen = [&] {
     program.Quit();  // a signal handled by the menu's event loop
     fixture.host.RunDeferred();
   };
-  program.Main().MouseDown(2);
+  program.Main().MouseDown(MouseButton::kRight);
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.windows.size(), 1u);  // not reopened at the chosen size
   EXPECT_FALSE(program.AnyFormLoaded());
@@ -188,7 +188,7 @@ TEST_F(FrmMenuTest, GoAroundRunsThirtyOneFramesGivingWayToEvents) {
   EXPECT_EQ(Count("write pixels"), 31);
   EXPECT_EQ(fixture.host.processed, std::vector<int>(31, frmMenu::kGoAroundFrameMs));
   // The last frame, fraction 1, stays: a new moon at 40 % of the picture's brightness.
-  const std::uint32_t centre = fixture.Window().layer.words[60 * 120 + 60];
+  const std::uint32_t centre = fixture.Window().surface.layer.words[60 * 120 + 60];
   EXPECT_EQ(centre, 0x1a1a1au);  // 0x40 * 0.4, rounded
 }
 
@@ -265,7 +265,7 @@ TEST_F(FrmMenuTest, DialMarkToggleIgnoresAMarkThatDisagreesWithTheFile) {
   Menu().mnuUseLineMojiban_Click();
   EXPECT_THAT(Writes(), ElementsAre("write frmMain/UseLineMojiban=True"));
   EXPECT_TRUE(Menu().mnuUseLineMojiban);
-  EXPECT_EQ(fixture.Window().canvas.Of(testing::Stroke::Kind::Dot).size(), 240u);  // two compositions
+  EXPECT_EQ(fixture.Window().surface.Of(fakes::Stroke::Kind::Dot).size(), 240u);  // two compositions
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nUseLineMojiban=yes\r\n");
   trace.clear();
   Menu().mnuUseLineMojiban_Click();

@@ -12,9 +12,9 @@
 namespace lunacron {
 namespace {
 
+using fakes::Journal;
+using fakes::ProgramFixture;
 using ::testing::ElementsAre;
-using testing::Journal;
-using testing::ProgramFixture;
 
 // New moons 16 days apart, so the phase icon index is the number of days since 1 January 2000.
 constexpr const char* kSixteenDayTable = "2000/01/01 00\r\n2000/01/17 00\r\n2000/02/02 00\r\n";
@@ -26,7 +26,7 @@ class FakeTrayView final : public TrayView {
   explicit FakeTrayView(Journal& journal) : journal_(journal) {}
   TrayEvents* events = nullptr;
   bool available = true;
-  testing::FakeTimer timer1;
+  fakes::FakeTimer timer1;
   std::vector<std::string> tips;
 
   void SetEvents(TrayEvents* e) override { events = e; }
@@ -40,7 +40,7 @@ class FakeTrayView final : public TrayView {
   }
   void Delete() override { journal_.push_back("tray delete"); }
   bool Available() const override { return available; }
-  Timer& Timer1() override { return timer1; }
+  Timer& MinuteTimer() override { return timer1; }
 
  private:
   Journal& journal_;
@@ -50,7 +50,7 @@ class TrayFormTest : public ::testing::Test {
  protected:
   ProgramFixture fixture;
   FakeTrayView* tray = nullptr;  // the latest tray view made
-  testing::FakePopupMenu* trayMenu = nullptr;
+  fakes::FakePopupMenu* trayMenu = nullptr;
   bool trayAvailable = true;
   std::vector<std::string> trace;
 
@@ -60,7 +60,7 @@ class TrayFormTest : public ::testing::Test {
       auto view = std::make_unique<FakeTrayView>(fixture.journal);
       view->available = trayAvailable;
       tray = view.get();
-      auto menu = std::make_unique<testing::FakePopupMenu>();
+      auto menu = std::make_unique<fakes::FakePopupMenu>();
       trayMenu = menu.get();
       return std::make_unique<frmTaskTray>(program, std::move(view), std::move(menu));
     };
@@ -187,6 +187,18 @@ TEST_F(TrayFormTest, MessageNumbersSelectTheActions) {
   }
   EXPECT_EQ(fixture.windows.size(), 1u);
   EXPECT_EQ(program.MainLoaded, 1);
+}
+
+TEST_F(TrayFormTest, ActivationsOfTheIconActAsTheirMessageNumbers) {
+  Start(5);
+  std::size_t start = fixture.journal.size();
+  tray->events->Activated(TrayActivation::kClick);
+  EXPECT_THAT(JournalSince(start), ElementsAre("focus"));
+  tray->events->Activated(TrayActivation::kContextMenu);
+  EXPECT_EQ(trayMenu->shown.size(), 1u);
+  start = fixture.journal.size();
+  tray->events->Activated(TrayActivation::kDoubleClick);
+  EXPECT_THAT(JournalSince(start), ::testing::Contains("show"));
 }
 
 TEST_F(TrayFormTest, DoubleClickOnAnOpenWindowComposesTheFaceThenShows) {

@@ -16,7 +16,8 @@ namespace {
 
 using Link = VersionView::Link;
 using Colour = VersionView::LineColour;
-using Button = VersionView::MouseButton;
+using Button = MouseButton;
+using Element = VersionEvents::Element;
 
 constexpr Colour W = Colour::kWhite;
 constexpr Colour G = Colour::kInactiveTitleBar;  // system colour 3
@@ -44,6 +45,8 @@ class FakeView final : public VersionView {
   std::vector<std::array<double, 2>> moves;
   bool bothBoxesHiddenSeen = false;
 
+  VersionEvents* events = nullptr;
+  void SetEvents(VersionEvents* e) override { events = e; }
   void SetTitleText(const std::string& text) override { title = text; }
   void SetVersionText(const std::string& text) override { version = text; }
   void ShowBetaMark(bool on) override { beta = on; }
@@ -136,35 +139,43 @@ TEST_F(VersionFormTest, LoadCentresTheOuterBoxAndStartsFromTheDesignState) {
   EXPECT_EQ(view->pictureFrame, frmVersion::kIconFrame);
 }
 
+// Where the pointer goes, as the box tells it.
+using PointerMove = void (*)(VersionEvents&);
+void ToMail(VersionEvents& events) { events.PointerOverLink(Link::kMail); }
+void ToHomePage(VersionEvents& events) { events.PointerOverLink(Link::kHomePage); }
+template <Element element>
+void To(VersionEvents& events) {
+  events.PointerOver(element);
+}
+
 // Each case: a link hovered first (or none), then one pointer move.
 struct HoverCase {
   const char* name;
-  void (frmVersion::*first)();
-  void (frmVersion::*then)();
+  PointerMove first;
+  PointerMove then;
   bool mailBox, homeBox;  // the bold link is the boxed one
 };
 
 TEST_F(VersionFormTest, HoverShowsTheBoxAndBoldOfTheLinkUnderThePointer) {
   const HoverCase cases[] = {
-      {"mail link", nullptr, &frmVersion::Label2MouseMove, true, false},
-      {"home-page link", nullptr, &frmVersion::Label1MouseMove, false, true},
-      {"mail straight to home page", &frmVersion::Label2MouseMove, &frmVersion::Label1MouseMove, false, true},
-      {"home page straight to mail", &frmVersion::Label1MouseMove, &frmVersion::Label2MouseMove, true, false},
-      {"background", &frmVersion::Label2MouseMove, &frmVersion::FormMouseMove, false, false},
-      {"program name", &frmVersion::Label1MouseMove, &frmVersion::lblAppNameMouseMove, false, false},
-      {"version line", &frmVersion::Label2MouseMove, &frmVersion::lblVersionMouseMove, false, false},
-      {"OK button", &frmVersion::Label1MouseMove, &frmVersion::Command1MouseMove, false, false},
-      {"maker's name keeps mail", &frmVersion::Label2MouseMove, &frmVersion::Label3MouseMove, true, false},
-      {"maker's name keeps home", &frmVersion::Label1MouseMove, &frmVersion::Label3MouseMove, false, true},
-      {"shown beta mark keeps home", &frmVersion::Label1MouseMove, &frmVersion::lblBetaMouseMove, false,
-       true},
+      {"mail link", nullptr, ToMail, true, false},
+      {"home-page link", nullptr, ToHomePage, false, true},
+      {"mail straight to home page", ToMail, ToHomePage, false, true},
+      {"home page straight to mail", ToHomePage, ToMail, true, false},
+      {"background", ToMail, To<Element::kBox>, false, false},
+      {"program name", ToHomePage, To<Element::kProgramName>, false, false},
+      {"version line", ToMail, To<Element::kVersionText>, false, false},
+      {"OK button", ToHomePage, To<Element::kOkButton>, false, false},
+      {"maker's name keeps mail", ToMail, To<Element::kMakerName>, true, false},
+      {"maker's name keeps home", ToHomePage, To<Element::kMakerName>, false, true},
+      {"shown beta mark keeps home", ToHomePage, To<Element::kBetaMark>, false, true},
   };
   for (const HoverCase& c : cases) {
     SCOPED_TRACE(c.name);
-    form->FormMouseMove();
-    if (c.first) (form.get()->*c.first)();
+    view->events->PointerOver(Element::kBox);
+    if (c.first) c.first(*view->events);
     view->bothBoxesHiddenSeen = false;
-    (form.get()->*c.then)();
+    c.then(*view->events);
     EXPECT_EQ(view->box, (std::array<bool, 2>{c.mailBox, c.homeBox}));
     EXPECT_EQ(view->bold, (std::array<bool, 2>{c.mailBox, c.homeBox}));
     // From one link to the other, never both boxes hidden on the way.
@@ -177,25 +188,25 @@ TEST_F(VersionFormTest, HoverShowsTheBoxAndBoldOfTheLinkUnderThePointer) {
 
 TEST_F(VersionFormTest, PressSinksALinkBoxWithAnyButtonAndReleaseRaisesIt) {
   for (Button button : {Button::kLeft, Button::kRight, Button::kMiddle}) {
-    form->Label2MouseDown(button);
+    view->events->LinkPressed(Link::kMail, button);
     EXPECT_EQ(view->colours[0], kMailSunken);
     EXPECT_EQ(view->colours[1], kHomeRaised);
-    form->Label2MouseUp(button);
+    view->events->LinkReleased(Link::kMail, button);
     EXPECT_EQ(view->colours[0], kMailRaised);
 
-    form->Label1MouseDown(button);
+    view->events->LinkPressed(Link::kHomePage, button);
     EXPECT_EQ(view->colours[1], kHomeSunken);
     EXPECT_EQ(view->colours[0], kMailRaised);
-    form->Label1MouseUp(button);
+    view->events->LinkReleased(Link::kHomePage, button);
     EXPECT_EQ(view->colours[1], kHomeRaised);
   }
 }
 
 TEST_F(VersionFormTest, MailClickShowsTheNoticeThenOpensANewMailThenRaisesTheBox) {
-  form->Label2MouseDown(Button::kLeft);
-  form->Label2MouseUp(Button::kLeft);
+  view->events->LinkPressed(Link::kMail, Button::kLeft);
+  view->events->LinkReleased(Link::kMail, Button::kLeft);
   const std::size_t start = log.size();
-  form->Label2Click();
+  view->events->LinkClicked(Link::kMail);
   EXPECT_THAT(OutsideCallsFrom(start),
               ElementsAre("box [Farrow Software 受け付け] "
                           "メールのサブジェクト(件名)にソフト名とバージョン番号を銘記してください。\r\n"
@@ -207,14 +218,14 @@ TEST_F(VersionFormTest, MailClickShowsTheNoticeThenOpensANewMailThenRaisesTheBox
 
 TEST_F(VersionFormTest, HomePageClickOpensTheAddressAsItIs) {
   const std::size_t start = log.size();
-  form->Label1Click();
+  view->events->LinkClicked(Link::kHomePage);
   EXPECT_THAT(OutsideCallsFrom(start), ElementsAre("open https://maker.test/"));
   EXPECT_TRUE(form->IsLoaded());
 }
 
 TEST_F(VersionFormTest, LeftReleaseOverOkClosesTheBoxAndTellsItsOwnerOnce) {
   form->SHOWVERSION("ルナクロン", 0);
-  form->Command1MouseUp(Button::kLeft);
+  view->events->OkButtonReleased(Button::kLeft);
   EXPECT_TRUE(view->closed);
   EXPECT_FALSE(form->IsLoaded());
   EXPECT_EQ(unloads, 1);
@@ -226,7 +237,7 @@ TEST_F(VersionFormTest, OtherReleasesOverOkShowTheOldVersionNoteAndKeepTheBoxOpe
   form->SHOWVERSION("ルナクロン", 0);
   for (Button button : {Button::kRight, Button::kMiddle}) {
     const std::size_t start = log.size();
-    form->Command1MouseUp(button);
+    view->events->OkButtonReleased(button);
     EXPECT_THAT(OutsideCallsFrom(start), ElementsAre("box [バージョン情報表示フォーム] Version 9 Strovex改"));
   }
   EXPECT_TRUE(view->shown);

@@ -10,7 +10,7 @@ namespace {
 
 // The window on the offscreen platform, composed by its own form.
 struct QtWindowFixture {
-  testing::ProgramFixture fixture;
+  fakes::ProgramFixture fixture;
   QtClockWindowView* window = nullptr;
 
   explicit QtWindowFixture(const std::string& ini = "") {
@@ -27,7 +27,7 @@ struct QtWindowFixture {
   const QImage& Layer() const { return window->Drawing().FaceLayer(); }
   const QImage& Screen() const { return window->Drawing().Screen(); }
   QImage Picture() const {
-    const PixelWords words = window->Picture(1).ReadPixels();
+    const PixelWords words = window->Pictures().Picture(1).ReadPixels();
     QImage image(words.width, words.rows, QImage::Format_RGB32);
     for (int y = 0; y < words.rows; ++y)
       for (int x = 0; x < words.width; ++x)
@@ -89,8 +89,8 @@ class ClockWindowTest : public QObject {
 
   void timerStartsWithAFullMinute() {
     QtWindowFixture w;
-    QVERIFY(w.window->Timer1Qt().IsActive());
-    QCOMPARE(w.window->Timer1Qt().Interval(), 60000);
+    QVERIFY(w.window->MinuteTimerQt().IsActive());
+    QCOMPARE(w.window->MinuteTimerQt().Interval(), 60000);
   }
 };
 

@@ -10,10 +10,10 @@ namespace {
 
 class RecordingEvents final : public TrayEvents {
  public:
-  std::vector<int> messages;
+  std::vector<TrayActivation> activations;
   int ticks = 0;
-  void MouseMove(int message) override { messages.push_back(message); }
-  void Timer1Tick() override { ++ticks; }
+  void Activated(TrayActivation activation) override { activations.push_back(activation); }
+  void MinuteTimerTick() override { ++ticks; }
 };
 
 QImage IconImage(const QSystemTrayIcon& icon) {
@@ -26,25 +26,27 @@ class TrayIconTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void activationReasonsBecomeMessageNumbers_data() {
+  void activationReasonsBecomeActivations_data() {
     QTest::addColumn<int>("reason");
-    QTest::addColumn<int>("message");  // 0: no notification
-    QTest::newRow("click") << int(QSystemTrayIcon::Trigger) << 0x202;
-    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << 0x203;
-    QTest::newRow("right button") << int(QSystemTrayIcon::Context) << 0x204;
-    QTest::newRow("middle button") << int(QSystemTrayIcon::MiddleClick) << 0;
-    QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << 0;
+    QTest::addColumn<int>("activation");  // -1: no notification
+    QTest::newRow("click") << int(QSystemTrayIcon::Trigger) << int(TrayActivation::kClick);
+    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << int(TrayActivation::kDoubleClick);
+    QTest::newRow("right button") << int(QSystemTrayIcon::Context) << int(TrayActivation::kContextMenu);
+    QTest::newRow("middle button") << int(QSystemTrayIcon::MiddleClick) << -1;
+    QTest::newRow("unknown") << int(QSystemTrayIcon::Unknown) << -1;
   }
-  void activationReasonsBecomeMessageNumbers() {
+  void activationReasonsBecomeActivations() {
     QFETCH(int, reason);
-    QFETCH(int, message);
+    QFETCH(int, activation);
     QtTrayIcon view;
     RecordingEvents events;
     view.SetEvents(&events);
     emit const_cast<QSystemTrayIcon&>(view.Icon()).activated(QSystemTrayIcon::ActivationReason(reason));
-    QVERIFY(events.messages.empty());  // delivered once the activation is done
+    QVERIFY(events.activations.empty());  // delivered once the activation is done
     QCoreApplication::processEvents();
-    QCOMPARE(events.messages, message ? std::vector<int>{message} : std::vector<int>{});
+    const std::vector<TrayActivation> expected =
+        activation < 0 ? std::vector<TrayActivation>{} : std::vector{TrayActivation(activation)};
+    QVERIFY(events.activations == expected);
   }
 
   void notificationsStopWithTheView() {
@@ -54,7 +56,7 @@ class TrayIconTest : public QObject {
     emit const_cast<QSystemTrayIcon&>(view->Icon()).activated(QSystemTrayIcon::DoubleClick);
     view.reset();
     QCoreApplication::processEvents();
-    QVERIFY(events.messages.empty());
+    QVERIFY(events.activations.empty());
   }
 
   void addAndModifyShowThePhaseIcon() {
@@ -73,7 +75,7 @@ class TrayIconTest : public QObject {
     QtTrayIcon view;
     RecordingEvents events;
     view.SetEvents(&events);
-    view.Timer1().Start(10);
+    view.MinuteTimer().Start(10);
     QTRY_COMPARE(events.ticks, 1);
   }
 

@@ -38,7 +38,6 @@ struct OpenBox {
     form = std::make_unique<frmVersion>(std::move(owned), boxes, shell,
                                         MakerAddresses{"https://maker.test/", "help@maker.test"},
                                         [this] { ++unloads; });
-    dialog->SetForm(form.get());
     form->Load();
     form->SHOWVERSION("ルナクロン", 0);
   }

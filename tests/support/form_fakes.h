@@ -23,7 +23,7 @@
 #include "ui/user_store.h"
 #include "window/program.h"
 
-namespace lunacron::testing {
+namespace lunacron::fakes {
 
 // The settings file that closing the window writes after a first start with no settings file.
 inline constexpr const char* kFirstCloseSettings =
@@ -112,27 +112,78 @@ class FakeHost final : public ProgramHost {
   }
 };
 
-// The clock window on a recording canvas; pictures are plain words of one colour per size class.
-class FakeClockWindowView final : public ClockWindowView, public PixelTarget {
+// The face of the fake window: a recording canvas over a face layer of words.
+class FakeFaceSurface final : public Recording<FaceSurface> {
  public:
-  explicit FakeClockWindowView(Journal& journal) : journal_(journal) {
-    for (int k = 0; k < 3; ++k)
-      pictures[k].words = Picture(60 << k, 0x404040u + static_cast<std::uint32_t>(k));
-    layer = Picture(120, 0);
+  explicit FakeFaceSurface(Journal& journal) : journal_(journal) {}
+  PixelWords layer;
+  // The picture set last, told apart by its place.
+  std::function<std::string(const PixelSource&)> nameOf;
+
+  void SetFaceLayer(const PixelSource& picture) override {
+    layer = picture.ReadPixels();
+    journal_.push_back("face layer = " + (nameOf ? nameOf(picture) : std::string("a picture")));
+  }
+  PixelWords ReadPixels() const override { return layer; }
+  void WritePixels(const PixelWords& pixels) override {
+    layer = pixels;
+    journal_.push_back("write pixels");
   }
 
-  // What the window's picture files would decode to: path -> (width, height).
-  std::map<std::string, std::pair<int, int>> pictureFiles;
+ private:
+  Journal& journal_;
+};
 
-  ClockWindowEvents* events = nullptr;
-  RecordingCanvas canvas;
-  PixelWords layer;
+// Pictures of plain words, one colour per size class; files decode to what pictureFiles says.
+class FakeFacePictures final : public FacePictures {
+ public:
+  explicit FakeFacePictures(Journal& journal) : journal_(journal) {
+    for (int k = 0; k < 3; ++k) pictures[k].words = Words(60 << k, 0x404040u + static_cast<std::uint32_t>(k));
+  }
+
   struct Source final : PixelSource {
     PixelWords words;
     PixelWords ReadPixels() const override { return words; }
   };
   Source pictures[3];
-  PixelWords loaded;
+  // What the window's picture files would decode to: path -> (width, height).
+  std::map<std::string, std::pair<int, int>> pictureFiles;
+
+  static PixelWords Words(int size, std::uint32_t word) {
+    return {size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size * size), word)};
+  }
+
+  const PixelSource& Picture(int k) const override { return pictures[k]; }
+  bool LoadPicture(int k, const std::string& path, int size) override {
+    journal_.push_back("load " + std::filesystem::path(path).filename().string());
+    const auto it = pictureFiles.find(path);
+    if (it == pictureFiles.end() || it->second != std::pair{size, size}) return false;
+    pictures[k].words = Words(size, 0x00abcdefu);
+    journal_.push_back("accept " + std::to_string(k));
+    return true;
+  }
+  std::string NameOf(const PixelSource& picture) const {
+    for (int k = 0; k < 3; ++k)
+      if (&picture == &pictures[k]) return "picture " + std::to_string(k);
+    return "another picture";
+  }
+
+ private:
+  Journal& journal_;
+};
+
+// The clock window over the fake surface and pictures.
+class FakeClockWindowView final : public ClockWindowView {
+ public:
+  explicit FakeClockWindowView(Journal& journal)
+      : surface(journal), facePictures(journal), journal_(journal) {
+    surface.layer = FakeFacePictures::Words(120, 0);
+    surface.nameOf = [this](const PixelSource& picture) { return facePictures.NameOf(picture); };
+  }
+
+  ClockWindowEvents* events = nullptr;
+  FakeFaceSurface surface;
+  FakeFacePictures facePictures;
   PixelRect geometry{0, 0, 120, 120};
   double twipsPerPixelX = 15;
   double twipsPerPixelY = 15;
@@ -140,32 +191,12 @@ class FakeClockWindowView final : public ClockWindowView, public PixelTarget {
   bool visible = false;
   bool round = false;
   bool alwaysOnTop = false;
-  FakeTimer timer1;
-
-  static PixelWords Picture(int size, std::uint32_t word) {
-    return {size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size * size), word)};
-  }
+  FakeTimer minuteTimer;
 
   void SetEvents(ClockWindowEvents* e) override { events = e; }
-  Canvas& Face() override { return canvas; }
-  PixelTarget& FaceImage() override { return *this; }
-  const PixelSource& Picture(int k) const override { return pictures[k]; }
-  void SetFaceLayerToPicture(int k) override {
-    layer = pictures[k].words;
-    journal_.push_back("face layer = picture " + std::to_string(k));
-  }
-  bool LoadPictureOfSize(const std::string& path, int size) override {
-    journal_.push_back("load " + std::filesystem::path(path).filename().string());
-    const auto it = pictureFiles.find(path);
-    if (it == pictureFiles.end() || it->second != std::pair{size, size}) return false;
-    loaded = Picture(size, 0x00abcdefu);
-    return true;
-  }
-  void AcceptLoadedPicture(int k) override {
-    pictures[k].words = loaded;
-    journal_.push_back("accept " + std::to_string(k));
-  }
-  void ClearLoadedPicture() override { loaded = {}; }
+  FaceSurface& Surface() override { return surface; }
+  FacePictures& Pictures() override { return facePictures; }
+  Timer& MinuteTimer() override { return minuteTimer; }
   double TwipsPerPixelX() const override { return twipsPerPixelX; }
   double TwipsPerPixelY() const override { return twipsPerPixelY; }
   PixelRect Geometry() const override { return geometry; }
@@ -176,7 +207,7 @@ class FakeClockWindowView final : public ClockWindowView, public PixelTarget {
   void Resize(int width, int height) override {
     geometry.width = width;
     geometry.height = height;
-    layer = Picture(width, 0);
+    surface.layer = FakeFacePictures::Words(width, 0);
     journal_.push_back("resize " + std::to_string(width));
     if (events) events->Resize();  // a size change raises the size-change event
   }
@@ -194,15 +225,12 @@ class FakeClockWindowView final : public ClockWindowView, public PixelTarget {
     journal_.push_back("show");
     if (events) events->Resize();  // the first showing raises the size-change event
   }
+  void Hide() override {
+    visible = false;
+    journal_.push_back("hide");
+  }
   void Focus() override { journal_.push_back("focus"); }
   void StartSystemMove() override { journal_.push_back("system move"); }
-  Timer& Timer1() override { return timer1; }
-
-  PixelWords ReadPixels() const override { return layer; }
-  void WritePixels(const PixelWords& pixels) override {
-    layer = pixels;
-    journal_.push_back("write pixels");
-  }
 
  private:
   Journal& journal_;
@@ -279,4 +307,4 @@ class ProgramFixture {
   }
 };
 
-}  // namespace lunacron::testing
+}  // namespace lunacron::fakes

@@ -6,7 +6,7 @@
 
 #include "ui/canvas.h"
 
-namespace lunacron::testing {
+namespace lunacron::fakes {
 
 // Records every canvas call, in order, for tests that check what was drawn.
 struct Stroke {
@@ -20,7 +20,9 @@ struct Stroke {
   bool on = false;  // persistent drawing
 };
 
-class RecordingCanvas : public Canvas {
+// Base is the canvas interface, or one that extends it.
+template <class Base>
+class Recording : public Base {
  public:
   std::vector<Stroke> strokes;
 
@@ -57,4 +59,6 @@ class RecordingCanvas : public Canvas {
   }
 };
 
-}  // namespace lunacron::testing
+using RecordingCanvas = Recording<Canvas>;
+
+}  // namespace lunacron::fakes

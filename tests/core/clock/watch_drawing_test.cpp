@@ -9,8 +9,8 @@
 namespace lunacron {
 namespace {
 
-using testing::RecordingCanvas;
-using testing::Stroke;
+using fakes::RecordingCanvas;
+using fakes::Stroke;
 using Kind = Stroke::Kind;
 
 constexpr double kTolerance = 1e-6;

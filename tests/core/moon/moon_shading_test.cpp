@@ -13,8 +13,8 @@
 namespace lunacron {
 namespace {
 
-using testing::RecordingCanvas;
-using testing::Stroke;
+using fakes::RecordingCanvas;
+using fakes::Stroke;
 
 // An image held as words; counts the writes.
 class WordImage : public PixelTarget {

@@ -21,11 +21,11 @@ TEST(IniPathFor, FolderSeparatorNameWithoutExtension) {
   for (const auto& c : cases) EXPECT_EQ(IniPathFor(c.executable), c.expected) << c.executable;
 }
 
-TEST(SetIniPath, NamesTheFileAfterTheRunningExecutable) {
+TEST(RunningProgramIniPath, NamesTheFileAfterTheRunningExecutable) {
   const std::string executable = ExecutablePath();
   ASSERT_TRUE(executable.starts_with("/")) << executable;
   EXPECT_TRUE(executable.ends_with("/settings_tests")) << executable;
-  EXPECT_EQ(SetIniPath(), executable + ".ini");
+  EXPECT_EQ(RunningProgramIniPath(), executable + ".ini");
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lunacron {
+
+// The mouse button of a press or a release.
+enum class MouseButton { kLeft, kRight, kMiddle };
+
+}  // namespace lunacron
