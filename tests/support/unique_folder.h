@@ -8,7 +8,7 @@
 
 #include "settings/utf8_path.h"
 
-namespace lunacron::testing {
+namespace lunacron::fakes {
 
 // A new, empty folder under the system's temporary folder, named from `stem`
 // and a random suffix. The stem may hold Japanese and spaces, so every test
@@ -25,4 +25,4 @@ inline std::filesystem::path MakeUniqueFolder(const std::string& stem) {
   throw std::runtime_error("no temporary folder");
 }
 
-}  // namespace lunacron::testing
+}  // namespace lunacron::fakes

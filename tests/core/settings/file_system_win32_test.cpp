@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 class WindowsFileLayer : public ::testing::Test {
  protected:
-  void SetUp() override { folder_ = testing::MakeUniqueFolder("設定 テスト "); }
+  void SetUp() override { folder_ = fakes::MakeUniqueFolder("設定 テスト "); }
   void TearDown() override {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
@@ -52,7 +52,7 @@ TEST(ExecutablePath, IsTheRunningProgram) {
   const std::string path = ExecutablePath();
   EXPECT_TRUE(path.ends_with("\\settings_tests.exe")) << path;
   EXPECT_TRUE(fs::is_regular_file(PathFromUtf8(path))) << path;
-  EXPECT_EQ(SetIniPath(), path.substr(0, path.size() - 4) + ".ini");
+  EXPECT_EQ(RunningProgramIniPath(), path.substr(0, path.size() - 4) + ".ini");
 }
 
 TEST_F(WindowsFileLayer, WritesAndReadsInAFolderNamedInJapanese) {
