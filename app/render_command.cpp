@@ -6,9 +6,7 @@
 #include "app/qt_services.h"
 #include "clock/watch_drawing.h"
 #include "qt/clock_window_view.h"
-#include "settings/readings.h"
 #include "window/frm_main.h"
-#include "window/frm_menu.h"
 #include "window/settings_keys.h"
 
 namespace lunacron {
@@ -45,10 +43,8 @@ int RunRenderCommand(const CommandLine& line) {
   program.SetIniPath();
   program.SetAppFolder();
   program.LoadNewMoonTable();
-  program.NowSize = line.sizePixels
-                        ? SizeClassOf(*line.sizePixels)
-                        : ReadSizeClass(program.ReadSetting(kMainSection, kNowSizeKey, "0")).value_or(0);
-  program.Menu().mnuNT = ReadTruthValue(program.ReadSetting(kMainSection, kNTKey, "False")).value_or(false);
+  // The per-point drawing path gives the same pixels, so NT is not read.
+  program.NowSize = line.sizePixels ? SizeClassOf(*line.sizePixels) : program.Read(kNowSizeSetting);
 
   auto view = std::make_unique<QtClockWindowView>();
   QtClockWindowView& window = *view;
@@ -56,7 +52,7 @@ int RunRenderCommand(const CommandLine& line) {
   const int size = 60 << (program.NowSize + 1);
   window.Resize(size, size);
   form.Resize();
-  if (line.marks && program.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "False") {
+  if (line.marks && program.ReadsFalse(kUseLineMojibanSetting)) {
     DrawDialMarks(window.Surface());
   }
 

@@ -6,7 +6,6 @@
 #include "clock/minute_timer.h"
 #include "clock/watch_drawing.h"
 #include "moon/moon_shading.h"
-#include "settings/readings.h"
 #include "settings/utf8_path.h"
 #include "window/frm_menu.h"
 #include "window/program.h"
@@ -54,36 +53,28 @@ void frmMain::Load() {
   program_.SetAppFolder();
   program_.LoadNewMoonTable();
 
-  program_.TraySetting =
-      ReadWholeNumber(program_.ReadSetting(kTaskTraySection, kSettingKey, "0")).value_or(0);
+  program_.TraySetting = program_.Read(kTraySetting);
   if (program_.TraySetting == 1) {
     program_.LoadTaskTray();
     program_.Menu().mnuTaskTray = true;
   } else {
     program_.Menu().mnuTaskTray = false;
   }
-  if (program_.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "True") {
-    program_.Menu().mnuUseLineMojiban = true;
-  }
-  if (program_.ReadSetting(kMainSection, kMitikakeKey, "True") == "True")
-    program_.Menu().mnuSetMitikake = true;
+  if (program_.ReadsTrue(kUseLineMojibanSetting)) program_.Menu().mnuUseLineMojiban = true;
+  if (program_.ReadsTrue(kMitikakeSetting)) program_.Menu().mnuSetMitikake = true;
   // The defaults are the window's present place. The values read are kept in twips for the repair below.
-  double top = TopTwips();
-  top = ReadWholeNumber(program_.ReadSetting(kMainSection, kTopKey, FormatTwips(top)))
-            .value_or(WholeTwips(top));
+  double top = program_.Read(kTopSetting, TopTwips());
   MoveTwips(LeftTwips(), top);
-  double left = LeftTwips();
-  left = ReadWholeNumber(program_.ReadSetting(kMainSection, kLeftKey, FormatTwips(left)))
-             .value_or(WholeTwips(left));
+  double left = program_.Read(kLeftSetting, LeftTwips());
   MoveTwips(left, top);
-  program_.NowSize = ReadSizeClass(program_.ReadSetting(kMainSection, kNowSizeKey, "0")).value_or(0);
-  if (ReadTruthValue(program_.ReadSetting(kMainSection, kAlwaysOnTopKey, "True")).value_or(true)) {
+  program_.NowSize = program_.Read(kNowSizeSetting);
+  if (program_.Read(kAlwaysOnTopSetting)) {
     view_->SetAlwaysOnTop(true);
     program_.Menu().AlwaysOnTop = true;
   } else {
     program_.Menu().AlwaysOnTop = false;
   }
-  program_.Menu().mnuNT = ReadTruthValue(program_.ReadSetting(kMainSection, kNTKey, "False")).value_or(false);
+  program_.Menu().mnuNT = program_.Read(kNTSetting);
 
   sizing_ = true;
   const int size = FacePixels();
@@ -103,10 +94,10 @@ void frmMain::Load() {
 }
 
 void frmMain::Unload() {
-  program_.WriteSetting(kMainSection, kTopKey, FormatTwips(TopTwips()));
-  program_.WriteSetting(kMainSection, kLeftKey, FormatTwips(LeftTwips()));
-  program_.WriteSetting(kMainSection, kAlwaysOnTopKey, FlagText(program_.Menu().AlwaysOnTop));
-  program_.WriteSetting(kMainSection, kNTKey, FlagText(program_.Menu().mnuNT));
+  program_.Write(kTopSetting, TopTwips());
+  program_.Write(kLeftSetting, LeftTwips());
+  program_.Write(kAlwaysOnTopSetting, program_.Menu().AlwaysOnTop);
+  program_.Write(kNTSetting, program_.Menu().mnuNT);
   program_.MainLoaded = 0;
   program_.UnloadMenu();
 }
@@ -131,8 +122,10 @@ bool frmMain::LoadUserPicture() {
 void frmMain::ShowFacePicture() { view_->Surface().SetFaceLayer(view_->Pictures().Picture(PictureIndex())); }
 
 void frmMain::RelightMoon(double fraction) {
+  // The menu's check mark chooses the drawing path; without a menu form it is off.
+  const frmMenu* menu = program_.LoadedMenu();
   FaceSurface& surface = view_->Surface();
-  ShadeMoon(view_->Pictures().Picture(PictureIndex()), surface, surface, fraction, program_.Menu().mnuNT,
+  ShadeMoon(view_->Pictures().Picture(PictureIndex()), surface, surface, fraction, menu && menu->mnuNT,
             program_.NowSize);
 }
 
@@ -140,14 +133,14 @@ void frmMain::DrawMojiban() {
   if (sizing_) return;
   const bool userPicture = LoadUserPicture();
   const double fraction = program_.MoonPhase(program_.Services().clock.Now());
-  if (program_.ReadSetting(kMainSection, kMitikakeKey, "True") == "True" && fraction >= 0) {
+  if (program_.ReadsTrue(kMitikakeSetting) && fraction >= 0) {
     if (userPicture) ShowFacePicture();
     RelightMoon(fraction);
   } else {
     ShowFacePicture();
     view_->Surface().Repaint();
   }
-  if (program_.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "False") return;
+  if (program_.ReadsFalse(kUseLineMojibanSetting)) return;
   DrawDialMarks(view_->Surface());
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "moon/moon_info.h"
-#include "settings/readings.h"
 #include "window/frm_main.h"
 #include "window/program.h"
 #include "window/settings_keys.h"
@@ -28,9 +27,7 @@ MenuEntry Submenu(const char* caption, std::vector<MenuEntry> children) {
 frmMenu::frmMenu(Program& program, std::unique_ptr<PopupMenuView> view)
     : program_(program), view_(std::move(view)) {}
 
-void frmMenu::Unload() {
-  program_.WriteSetting(kTaskTraySection, kSettingKey, std::to_string(program_.TraySetting));
-}
+void frmMenu::Unload() { program_.Write(kTraySetting, program_.TraySetting); }
 
 std::vector<MenuEntry> frmMenu::Entries() const {
   return {
@@ -102,7 +99,7 @@ void frmMenu::mnuHide_Click() {
 
 void frmMenu::mnuSize_Click(int index) {
   program_.NowSize = index - 1;
-  program_.WriteSetting(kMainSection, kNowSizeKey, std::to_string(program_.NowSize));
+  program_.Write(kNowSizeSetting, program_.NowSize);
   // Closing the window releases this form too; the program object keeps it until the command ends.
   program_.UnloadMain();
   program_.ShowMain();
@@ -150,10 +147,10 @@ void frmMenu::mnuTaskTray_Click() {
   }
 }
 
-void frmMenu::ToggleFaceSetting(const char* key, const char* defaultValue, bool& checkMark) {
+void frmMenu::ToggleFaceSetting(const ExactFlagSetting& setting, bool& checkMark) {
   // The file decides, never the check mark.
-  const bool turnOn = program_.ReadSetting(kMainSection, key, defaultValue) == "False";
-  program_.WriteSetting(kMainSection, key, FlagText(turnOn));
+  const bool turnOn = program_.ReadsFalse(setting);
+  program_.Write(setting, turnOn);
   checkMark = turnOn;
   frmMain* main = program_.LoadedMain();
   if (!main) return;
@@ -166,9 +163,9 @@ void frmMenu::ToggleFaceSetting(const char* key, const char* defaultValue, bool&
   }
 }
 
-void frmMenu::mnuUseLineMojiban_Click() { ToggleFaceSetting(kUseLineMojibanKey, "False", mnuUseLineMojiban); }
+void frmMenu::mnuUseLineMojiban_Click() { ToggleFaceSetting(kUseLineMojibanSetting, mnuUseLineMojiban); }
 
-void frmMenu::mnuSetMitikake_Click() { ToggleFaceSetting(kMitikakeKey, "True", mnuSetMitikake); }
+void frmMenu::mnuSetMitikake_Click() { ToggleFaceSetting(kMitikakeSetting, mnuSetMitikake); }
 
 void frmMenu::mnuNT_Click() { mnuNT = !mnuNT; }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/menu_view.h"
+#include "window/settings_keys.h"
 
 namespace lunacron {
 
@@ -73,7 +74,7 @@ class frmMenu final {
 
  private:
   // Turns a face setting on when the file says "False", off for any other text.
-  void ToggleFaceSetting(const char* key, const char* defaultValue, bool& checkMark);
+  void ToggleFaceSetting(const ExactFlagSetting& setting, bool& checkMark);
 
   Program& program_;
   std::unique_ptr<PopupMenuView> view_;

@@ -6,9 +6,11 @@
 #include "moon/new_moon_table.h"
 #include "settings/ini_file.h"
 #include "settings/ini_path.h"
+#include "settings/readings.h"
 #include "settings/utf8_path.h"
 #include "window/frm_main.h"
 #include "window/frm_menu.h"
+#include "window/twips.h"
 
 namespace lunacron {
 
@@ -46,6 +48,54 @@ void Program::WriteSetting(std::string_view section, std::string_view key, std::
     settingsTrace("write " + std::string(section) + "/" + std::string(key) + "=" + std::string(value));
   }
   WriteIni(IniPath, section, key, value);  // a failed write is ignored
+}
+
+std::int32_t Program::Read(const WholeNumberSetting& setting) const {
+  const std::string text = ReadSetting(setting.section, setting.key, std::to_string(setting.defaultValue));
+  return ReadWholeNumber(text).value_or(setting.defaultValue);
+}
+
+std::int32_t Program::Read(const SizeClassSetting& setting) const {
+  const std::string text = ReadSetting(setting.section, setting.key, std::to_string(setting.defaultValue));
+  return ReadSizeClass(text).value_or(setting.defaultValue);
+}
+
+bool Program::Read(const TruthSetting& setting) const {
+  const std::string text = ReadSetting(setting.section, setting.key, FlagText(setting.defaultValue));
+  return ReadTruthValue(text).value_or(setting.defaultValue);
+}
+
+double Program::Read(const TwipsSetting& setting, double presentTwips) const {
+  const std::string text = ReadSetting(setting.section, setting.key, FormatTwips(presentTwips));
+  return ReadWholeNumber(text).value_or(WholeTwips(presentTwips));
+}
+
+bool Program::ReadsTrue(const ExactFlagSetting& setting) const {
+  return ReadSetting(setting.section, setting.key, FlagText(setting.defaultValue)) == kTrueText;
+}
+
+bool Program::ReadsFalse(const ExactFlagSetting& setting) const {
+  return ReadSetting(setting.section, setting.key, FlagText(setting.defaultValue)) == kFalseText;
+}
+
+void Program::Write(const WholeNumberSetting& setting, std::int32_t value) const {
+  WriteSetting(setting.section, setting.key, std::to_string(value));
+}
+
+void Program::Write(const SizeClassSetting& setting, std::int32_t value) const {
+  WriteSetting(setting.section, setting.key, std::to_string(value));
+}
+
+void Program::Write(const TruthSetting& setting, bool value) const {
+  WriteSetting(setting.section, setting.key, FlagText(value));
+}
+
+void Program::Write(const ExactFlagSetting& setting, bool value) const {
+  WriteSetting(setting.section, setting.key, FlagText(value));
+}
+
+void Program::Write(const TwipsSetting& setting, double twips) const {
+  WriteSetting(setting.section, setting.key, FormatTwips(twips));
 }
 
 void Program::LoadNewMoonTable() {

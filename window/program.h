@@ -15,6 +15,7 @@
 #include "ui/program_host.h"
 #include "ui/user_store.h"
 #include "window/form_slots.h"
+#include "window/settings_keys.h"
 
 namespace lunacron {
 
@@ -60,12 +61,23 @@ class Program {
   // IniPath and AppFolder from the running executable's place.
   void SetIniPath();
   void SetAppFolder();
-  // The settings file at IniPath, read and written at the moment they are needed.
-  std::string ReadSetting(std::string_view section, std::string_view key,
-                          std::string_view defaultValue) const;
-  void WriteSetting(std::string_view section, std::string_view key, std::string_view value) const;
   // Told of every read and write ("read frmMain/Top", "write TaskTray/Setting=1"), for tests.
   std::function<void(const std::string&)> settingsTrace;
+
+  // The settings file at IniPath, read and written at the moment they are needed,
+  // each setting as its declaration says.
+  std::int32_t Read(const WholeNumberSetting& setting) const;
+  std::int32_t Read(const SizeClassSetting& setting) const;
+  bool Read(const TruthSetting& setting) const;
+  // The whole number of twips read; presentTwips, the window's place, is the default.
+  double Read(const TwipsSetting& setting, double presentTwips) const;
+  bool ReadsTrue(const ExactFlagSetting& setting) const;
+  bool ReadsFalse(const ExactFlagSetting& setting) const;
+  void Write(const WholeNumberSetting& setting, std::int32_t value) const;
+  void Write(const SizeClassSetting& setting, std::int32_t value) const;
+  void Write(const TruthSetting& setting, bool value) const;
+  void Write(const ExactFlagSetting& setting, bool value) const;
+  void Write(const TwipsSetting& setting, double twips) const;
 
   // The new-moon table and the bracketing new moons of the last phase asked for.
   void LoadNewMoonTable();
@@ -103,6 +115,9 @@ class Program {
   void LeaveCommandLoop();
 
  private:
+  std::string ReadSetting(std::string_view section, std::string_view key,
+                          std::string_view defaultValue) const;
+  void WriteSetting(std::string_view section, std::string_view key, std::string_view value) const;
   template <class Form>
   void Retire(std::unique_ptr<Form>& form);
   void EndWhenNoFormLoaded();
