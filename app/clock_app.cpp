@@ -34,7 +34,7 @@ void QuitOnSignals(QApplication& app, Program& program) {
     char bytes[16];
     while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
     }
-    program.Quit();
+    program.Deliver([&program] { program.Quit(); });
   });
 }
 
@@ -49,8 +49,10 @@ int RunClock(int argc, char* argv[]) {
   Program program(services.Services(), QtServices::Factories());
   QuitOnSignals(app, program);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                   [&program](QSessionManager&) { program.Quit(); });
-  program.ShowMain();
+                   [&program](QSessionManager&) { program.Deliver([&program] { program.Quit(); }); });
+  program.Deliver([&program] { program.ShowMain(); });
+  // A quit while a box of the start-up was open has ended the program before its event loop.
+  if (program.Ended()) return 0;
   return app.exec();
 }
 

@@ -41,9 +41,9 @@ FormFactories QtServices::Factories() {
                                          std::make_unique<QtPopupMenu>());
   };
   factories.version = [](Program& program) {
-    auto form = std::make_unique<frmVersion>(std::make_unique<VersionDialog>(), program.Services().messages,
-                                             program.Services().shell, BuildMakerAddresses(),
-                                             [&program] { program.UnloadVersion(); });
+    auto form = std::make_unique<frmVersion>(std::make_unique<VersionDialog>(), program,
+                                             program.Services().messages, program.Services().shell,
+                                             BuildMakerAddresses(), [&program] { program.UnloadVersion(); });
     form->SetIcon(ProgramIconPicture());  // the icon of the menu form: the program icon
     return form;
   };

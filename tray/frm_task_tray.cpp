@@ -22,8 +22,8 @@ int TrayMessageNumber(TrayActivation activation) {
 
 frmTaskTray::frmTaskTray(Program& program, std::unique_ptr<TrayView> view,
                          std::unique_ptr<PopupMenuView> menu)
-    : program_(program), view_(std::move(view)), menu_(std::move(menu)) {
-  view_->SetEvents(this);
+    : program_(program), view_(std::move(view)), menu_(std::move(menu)), events_(program, *this) {
+  view_->SetEvents(&events_);
 }
 
 frmTaskTray::~frmTaskTray() {
@@ -84,11 +84,7 @@ void frmTaskTray::MouseMove(int message) {
       ShowClockWindow();
       break;
     case kTrayRightButtonDown: {
-      std::optional<int> chosen;
-      {
-        CommandLoop loop(program_);
-        chosen = menu_->PopUp(MenuEntries());
-      }
+      const std::optional<int> chosen = menu_->PopUp(MenuEntries());
       // A quit while the menu was open leaves nothing to do.
       if (!chosen || program_.LoadedTaskTray() != this) break;
       if (*chosen == kMnuShowfrmMain) mnuShowfrmMainClick();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/delivered_events.h"
 #include "ui/menu_view.h"
 #include "ui/tray_view.h"
 #include "window/form_slots.h"
@@ -72,6 +73,7 @@ class frmTaskTray final : public TaskTrayForm, public TrayEvents {
   Program& program_;
   std::unique_ptr<TrayView> view_;
   std::unique_ptr<PopupMenuView> menu_;
+  DeliveredTrayEvents events_;
   std::int32_t lastIconIndex_ = 0;
   int icon_ = 0;
   bool iconAdded_ = false;

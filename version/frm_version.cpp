@@ -36,14 +36,15 @@ const BoxEdges& EdgesOf(VersionView::Link link) {
 
 }  // namespace
 
-frmVersion::frmVersion(std::unique_ptr<VersionView> view, MessageBoxes& messageBoxes, DesktopShell& shell,
-                       MakerAddresses addresses, std::function<void()> unloaded)
+frmVersion::frmVersion(std::unique_ptr<VersionView> view, EventDelivery& delivery, MessageBoxes& messageBoxes,
+                       DesktopShell& shell, MakerAddresses addresses, std::function<void()> unloaded)
     : view_(std::move(view)),
+      events_(delivery, *this),
       messageBoxes_(messageBoxes),
       shell_(shell),
       addresses_(std::move(addresses)),
       unloaded_(std::move(unloaded)) {
-  view_->SetEvents(this);
+  view_->SetEvents(&events_);
 }
 
 frmVersion::~frmVersion() { view_->SetEvents(nullptr); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/delivered_events.h"
 #include "ui/desktop_shell.h"
 #include "ui/message_box.h"
 #include "ui/pixel_image.h"
@@ -24,10 +25,10 @@ class frmVersion final : public VersionForm, public VersionEvents {
   static constexpr TwipsRect kIconFrame{540, 60, 1440, 1440};
   static constexpr double kAppNameTop = 1560;
 
-  // unloaded: told after the box has closed, so that its owner can release the form.
-  // The form listens to the view's events until it goes.
-  frmVersion(std::unique_ptr<VersionView> view, MessageBoxes& messageBoxes, DesktopShell& shell,
-             MakerAddresses addresses, std::function<void()> unloaded = {});
+  // The view's events come through the delivery until the form goes. unloaded: told after
+  // the box has closed, so that its owner can release the form.
+  frmVersion(std::unique_ptr<VersionView> view, EventDelivery& delivery, MessageBoxes& messageBoxes,
+             DesktopShell& shell, MakerAddresses addresses, std::function<void()> unloaded = {});
 
   ~frmVersion() override;
   frmVersion(const frmVersion&) = delete;
@@ -82,6 +83,7 @@ class frmVersion final : public VersionForm, public VersionEvents {
   void DrawSunken(Link link);
 
   std::unique_ptr<VersionView> view_;
+  DeliveredVersionEvents events_;
   MessageBoxes& messageBoxes_;
   DesktopShell& shell_;
   MakerAddresses addresses_;

@@ -21,8 +21,8 @@ constexpr const char* kLauncherSection = "Utility\\TORVASH";
 }  // namespace
 
 frmMain::frmMain(Program& program, std::unique_ptr<ClockWindowView> view)
-    : program_(program), view_(std::move(view)) {
-  view_->SetEvents(this);
+    : program_(program), view_(std::move(view)), events_(program, *this) {
+  view_->SetEvents(&events_);
   MoveTwips(kDesignLeft, kDesignTop);
   view_->MinuteTimer().Start(kFirstTimerInterval);
 }
@@ -94,6 +94,7 @@ void frmMain::Load() {
 }
 
 void frmMain::Unload() {
+  unloaded_ = true;
   program_.Write(kTopSetting, TopTwips());
   program_.Write(kLeftSetting, LeftTwips());
   program_.Write(kAlwaysOnTopSetting, program_.Menu().AlwaysOnTop);
@@ -130,8 +131,9 @@ void frmMain::RelightMoon(double fraction) {
 }
 
 void frmMain::DrawMojiban() {
-  if (sizing_) return;
+  if (sizing_ || unloaded_) return;
   const bool userPicture = LoadUserPicture();
+  if (unloaded_) return;  // closed, or the program quit, while the picture's box was open
   const double fraction = program_.MoonPhase(program_.Services().clock.Now());
   if (program_.ReadsTrue(kMitikakeSetting) && fraction >= 0) {
     if (userPicture) ShowFacePicture();

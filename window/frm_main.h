@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ui/clock_window_view.h"
+#include "ui/delivered_events.h"
 
 namespace lunacron {
 
@@ -53,8 +54,10 @@ class frmMain final : public ClockWindowEvents {
 
   Program& program_;
   std::unique_ptr<ClockWindowView> view_;
+  DeliveredClockWindowEvents events_;
   bool sizing_ = false;
   int lastHour_ = 0;
+  bool unloaded_ = false;  // a handler may still run on the window after its unload
 };
 
 }  // namespace lunacron

@@ -49,11 +49,7 @@ std::vector<MenuEntry> frmMenu::Entries() const {
 
 void frmMenu::PopUpMenu() {
   mnuHide_Click();
-  std::optional<int> chosen;
-  {
-    CommandLoop loop(program_);
-    chosen = view_->PopUp(Entries());
-  }
+  const std::optional<int> chosen = view_->PopUp(Entries());
   // A quit while the menu was open leaves nothing to do.
   if (chosen && program_.LoadedMenu() == this) Choose(*chosen);
 }
@@ -116,7 +112,6 @@ void frmMenu::mnuNowMoon_Click() {
 void frmMenu::mnuMitikake_Click() {
   frmMain* main = program_.LoadedMain();
   if (!main) return;
-  CommandLoop loop(program_);
   for (int i = 0; i < kGoAroundFrames; ++i) {
     main->RelightMoon(static_cast<double>(i) / (kGoAroundFrames - 1));
     main->View().Surface().Repaint();

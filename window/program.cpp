@@ -107,14 +107,15 @@ double Program::MoonPhase(Instant t) { return moon_->MoonPhase(t); }
 MoonState& Program::Moon() { return *moon_; }
 
 frmMain& Program::Main() {
-  if (!main_) {
-    main_ = std::make_unique<frmMain>(*this, factories_.clockWindowView());
-    main_->Load();
-  }
-  return *main_;
+  if (main_) return *main_;
+  main_ = std::make_unique<frmMain>(*this, factories_.clockWindowView());
+  frmMain& form = *main_;
+  form.Load();  // a quit during a box of the load unloads it, but it lives until the event is done
+  return form;
 }
 
 void Program::ShowMain() {
+  if (ended_) return;  // a handler that ran on through the quit opens nothing again
   const bool wasLoaded = main_ != nullptr;
   frmMain& form = Main();
   if (wasLoaded) {
@@ -183,27 +184,34 @@ bool Program::KeepsRunning() const {
   return main_ || menu_ || version_ || (taskTray_ && taskTray_->IconVisible());
 }
 
+void Program::Deliver(const std::function<void()>& handler) {
+  struct Running {
+    Program& program;
+    explicit Running(Program& p) : program(p) { ++program.handlersRunning_; }
+    ~Running() {
+      if (--program.handlersRunning_ == 0 && !program.retired_.empty()) program.ReleaseRetiredLater();
+    }
+  } running(*this);
+  handler();
+}
+
 template <class Form>
 void Program::Retire(std::unique_ptr<Form>& form) {
-  // A form may be released from inside its own handler: keep it until the event is done.
   retired_.push_back(std::shared_ptr<Form>(std::move(form)));
-  if (!releasePending_) {
-    releasePending_ = true;
-    services_.host.Defer([this] { ReleaseRetired(); });
-  }
+  ReleaseRetiredLater();
 }
 
-void Program::ReleaseRetired() {
-  releasePending_ = false;
-  if (commandLoops_ > 0) return;  // LeaveCommandLoop releases them
-  retired_.clear();
-}
-
-void Program::LeaveCommandLoop() {
-  if (--commandLoops_ == 0 && !releasePending_ && !retired_.empty()) {
-    releasePending_ = true;
-    services_.host.Defer([this] { ReleaseRetired(); });
-  }
+void Program::ReleaseRetiredLater() {
+  // Released from the event loop itself, never inside a handler (nor an event loop run by one),
+  // nor inside the Qt event of the view that delivered it.
+  if (releasePending_) return;
+  releasePending_ = true;
+  services_.host.Defer([this] {
+    releasePending_ = false;
+    if (handlersRunning_ > 0) return;           // the outermost handler asks again when it is done
+    const auto released = std::move(retired_);  // destroyed after the list is empty again
+    retired_.clear();
+  });
 }
 
 void Program::EndWhenNoFormLoaded() {

@@ -10,6 +10,7 @@
 #include "ui/clock.h"
 #include "ui/clock_window_view.h"
 #include "ui/desktop_shell.h"
+#include "ui/event_delivery.h"
 #include "ui/menu_view.h"
 #include "ui/message_box.h"
 #include "ui/program_host.h"
@@ -43,10 +44,12 @@ struct FormFactories {
 
 // The program-wide values and the forms' lifetime: a form is created when first
 // referred to and released when unloaded; the program ends when no form is loaded.
-class Program {
+// Every event reaches the forms through Deliver, so a form unloaded inside a handler is
+// released only after the outermost handler has returned.
+class Program final : public EventDelivery {
  public:
   Program(ProgramServices services, FormFactories factories);
-  ~Program();
+  ~Program() override;
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -110,9 +113,11 @@ class Program {
   bool AnyFormLoaded() const;
   // Some form is loaded that the user can reach.
   bool KeepsRunning() const;
-  // Set while a command runs its own event loop; released forms are kept until it ends.
-  void EnterCommandLoop() { ++commandLoops_; }
-  void LeaveCommandLoop();
+  // No form was left loaded and the event loop was told to end; nothing opens any more.
+  bool Ended() const { return ended_; }
+
+  // Runs an event's handler; forms unloaded meanwhile are released once the outermost one is done.
+  void Deliver(const std::function<void()>& handler) override;
 
  private:
   std::string ReadSetting(std::string_view section, std::string_view key,
@@ -121,7 +126,7 @@ class Program {
   template <class Form>
   void Retire(std::unique_ptr<Form>& form);
   void EndWhenNoFormLoaded();
-  void ReleaseRetired();
+  void ReleaseRetiredLater();
 
   ProgramServices services_;
   FormFactories factories_;
@@ -131,22 +136,9 @@ class Program {
   std::unique_ptr<TaskTrayForm> taskTray_;
   std::unique_ptr<VersionForm> version_;
   std::vector<std::shared_ptr<void>> retired_;
-  int commandLoops_ = 0;
+  int handlersRunning_ = 0;
   bool releasePending_ = false;
   bool ended_ = false;
-};
-
-// Keeps released forms alive while a command runs an event loop of its own (a pop-up menu,
-// the run through the phases), so no form is freed inside its own handler.
-class CommandLoop {
- public:
-  explicit CommandLoop(Program& program) : program_(program) { program_.EnterCommandLoop(); }
-  ~CommandLoop() { program_.LeaveCommandLoop(); }
-  CommandLoop(const CommandLoop&) = delete;
-  CommandLoop& operator=(const CommandLoop&) = delete;
-
- private:
-  Program& program_;
 };
 
 }  // namespace lunacron

@@ -116,6 +116,21 @@ TEST_F(FrmMainTest, OffScreenRepair) {
   }
 }
 
+// A signal or the session's end handled while the start-up's picture-size box is open: the window
+// is released only once the start-up is done, composes nothing more, and the program ends saved.
+TEST_F(FrmMainTest, QuitWhileTheStartUpBoxIsOpen) {
+  fixture.AddPicture("useimage1.bmp", 1, 1);
+  Program& program = fixture.Make();
+  fixture.QuitWhileABoxIsOpen();
+  program.Deliver([&] { program.ShowMain(); });
+  fixture.host.RunDeferred();
+  EXPECT_EQ(fixture.messages.shown.size(), 1u);
+  EXPECT_TRUE(program.Ended());
+  EXPECT_FALSE(program.AnyFormLoaded());
+  EXPECT_EQ(fixture.host.quits, 1);
+  EXPECT_EQ(fixture.ReadFile("lunacron.ini"), fakes::kFirstCloseSettings);
+}
+
 TEST_F(FrmMainTest, UnreadableNumbersGiveTheDefaults) {
   fixture.WriteFile("lunacron.ini",
                     "[frmMain]\nTop=high\nLeft=100.5\nNowSize=7\nAlwaysOnTop=maybe\n[TaskTray]\nSetting=x\n");
@@ -132,10 +147,10 @@ TEST_F(FrmMainTest, LauncherRegistrationOnEveryLoadWhenItsVersionIsSet) {
   Program& program = Start();
   EXPECT_THAT(fixture.userStore.writes, ElementsAre("Telvo|Utility\\TORVASH|Tuika 1=ルナクロン",
                                                     "Telvo|Utility\\TORVASH|TuikaName 1=Lunacron"));
-  program.TraySetting = 1;  // keep the program alive over the reload
-  program.Main().CloseRequested();
-  fixture.host.RunDeferred();
-  program.ShowMain();
+  program.Deliver([&] {
+    fixture.Window().events->CloseRequested();
+    program.ShowMain();  // loaded anew in the same event, as the size command does
+  });
   EXPECT_EQ(fixture.userStore.writes.size(), 4u);
 }
 
@@ -242,7 +257,8 @@ TEST_P(UserPictureTest, FirstExistingNameDecides) {
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nNowSize=" + std::to_string(c.nowSize) + "\r\n");
   for (const auto& [name, size] : c.files) fixture.WriteFile(name, "picture");
   fixture.prepareWindow = [&](fakes::FakeClockWindowView& view) {
-    for (const auto& [name, size] : c.files) view.facePictures.pictureFiles[fixture.FolderText() + name] = size;
+    for (const auto& [name, size] : c.files)
+      view.facePictures.pictureFiles[fixture.FolderText() + name] = size;
   };
   fixture.Make().ShowMain();
   std::vector<std::string> pictures;

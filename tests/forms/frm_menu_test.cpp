@@ -59,6 +59,8 @@ class FrmMenuTest : public ::testing::Test {
     return program;
   }
   frmMenu& Menu() { return fixture.program->Menu(); }
+  // A command run as the menu's choice: inside the event that opened the menu.
+  void Deliver(const std::function<void()>& command) { fixture.program->Deliver(command); }
   std::ptrdiff_t Count(const std::string& entry) const {
     return std::count(fixture.journal.begin(), fixture.journal.end(), entry);
   }
@@ -100,14 +102,14 @@ TEST_F(FrmMenuTest, SizeCheckMarksAreSetAtEveryOpening) {
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nNowSize=1\r\n");
   Start();
   fixture.menus.back()->choices = {frmMenu::kSizeHalf};
-  fixture.program->Main().MouseDown(MouseButton::kRight);
+  fixture.Window().events->MouseDown(MouseButton::kRight);
   const auto& offered = fixture.menus.front()->shown.back()[0].children;
   EXPECT_FALSE(offered[0].checked);
   EXPECT_FALSE(offered[1].checked);
   EXPECT_TRUE(offered[2].checked);
   fixture.host.RunDeferred();
   // A fresh menu form comes with the reopened window.
-  fixture.program->Main().MouseDown(MouseButton::kRight);
+  fixture.Window().events->MouseDown(MouseButton::kRight);
   const auto& again = fixture.menus.back()->shown.back()[0].children;
   EXPECT_TRUE(again[0].checked);
   EXPECT_FALSE(again[1].checked);
@@ -117,7 +119,7 @@ TEST_F(FrmMenuTest, SizeCheckMarksAreSetAtEveryOpening) {
 TEST_F(FrmMenuTest, SizeWritesItClosesAndReopensAtTheSameCorner) {
   Program& program = Start();
   const PixelRect before = fixture.Window().geometry;
-  Menu().mnuSize_Click(2);
+  Deliver([&] { Menu().mnuSize_Click(2); });
   EXPECT_THAT(Writes(), ElementsAre("write frmMain/NowSize=1", "write frmMain/Top=1185",
                                     "write frmMain/Left=3345", "write frmMain/AlwaysOnTop=True",
                                     "write frmMain/NT=False", "write TaskTray/Setting=0"));
@@ -131,7 +133,7 @@ TEST_F(FrmMenuTest, SizeWritesItClosesAndReopensAtTheSameCorner) {
 
 TEST_F(FrmMenuTest, CloseWithTheTrayOffEndsTheProgram) {
   Start();
-  Menu().mnuUnload_Click();
+  Deliver([&] { Menu().mnuUnload_Click(); });
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.host.quits, 1);
   EXPECT_EQ(fixture.ReadFile("lunacron.ini"), fakes::kFirstCloseSettings);
@@ -140,7 +142,7 @@ TEST_F(FrmMenuTest, CloseWithTheTrayOffEndsTheProgram) {
 TEST_F(FrmMenuTest, CloseWithTheTrayOnKeepsRunning) {
   Start();
   Menu().mnuTaskTray_Click();
-  Menu().mnuUnload_Click();
+  Deliver([&] { Menu().mnuUnload_Click(); });
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.host.quits, 0);
   EXPECT_NE(fixture.ReadFile("lunacron.ini").find("Setting=1"), std::string::npos);
@@ -149,7 +151,7 @@ TEST_F(FrmMenuTest, CloseWithTheTrayOnKeepsRunning) {
 TEST_F(FrmMenuTest, QuitWritesInOrderAndEndsEverything) {
   Program& program = Start();
   Menu().mnuTaskTray_Click();
-  Menu().mnuEnd_Click();
+  Deliver([&] { Menu().mnuEnd_Click(); });
   EXPECT_THAT(Writes(), ElementsAre("write frmMain/Top=1185", "write frmMain/Left=3345",
                                     "write frmMain/AlwaysOnTop=True", "write frmMain/NT=False",
                                     "write TaskTray/Setting=1"));
@@ -167,11 +169,37 @@ TEST_F(FrmMenuTest, QuitWhileTheMenuIsOpenIgnoresTheChoice) {
     program.Quit();  // a signal handled by the menu's event loop
     fixture.host.RunDeferred();
   };
-  program.Main().MouseDown(MouseButton::kRight);
+  fixture.Window().events->MouseDown(MouseButton::kRight);
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.windows.size(), 1u);  // not reopened at the chosen size
   EXPECT_FALSE(program.AnyFormLoaded());
   EXPECT_EQ(fixture.host.quits, 1);
+}
+
+// A quit handled while a box of a command's composition is open: every form lives until the
+// command is done, nothing is composed or opened after it, and the program ends saved.
+TEST_F(FrmMenuTest, QuitWhileACommandsBoxIsOpen) {
+  for (const int command : {frmMenu::kSetMitikake, frmMenu::kSizeStandard}) {
+    SCOPED_TRACE(command);
+    ProgramFixture each;
+    each.AddPicture("useimage1.bmp", 1, 1);  // refused with a box at every composition
+    Program& program = each.Make();
+    program.Deliver([&] { program.ShowMain(); });
+    each.host.RunDeferred();
+    const std::size_t boxes = each.messages.shown.size();
+    const std::size_t windows = each.windows.size();
+    each.QuitWhileABoxIsOpen();
+    each.menus.back()->choices = {command};
+    each.Window().events->MouseDown(MouseButton::kRight);
+    each.host.RunDeferred();
+    EXPECT_EQ(each.messages.shown.size(), boxes + 1);
+    EXPECT_LE(each.windows.size(), windows + 1);  // the size command's new window, nothing after
+    EXPECT_FALSE(program.AnyFormLoaded());
+    EXPECT_EQ(each.host.quits, 1);
+    const std::string settings = each.ReadFile("lunacron.ini");
+    EXPECT_NE(settings.find("Left=3345\r\n"), std::string::npos);
+    EXPECT_NE(settings.find("[TaskTray]\r\nSetting=0\r\n"), std::string::npos);
+  }
 }
 
 TEST_F(FrmMenuTest, PresentMoonRelightsWithoutReadingSettings) {
@@ -197,11 +225,11 @@ TEST_F(FrmMenuTest, ClosingTheWindowDuringTheRunEndsItCleanly) {
   int frames = 0;
   fixture.host.onProcessEvents = [&] {
     if (++frames == 3) {
-      program.Main().CloseRequested();
+      fixture.Window().events->CloseRequested();
       fixture.host.RunDeferred();  // the event loop runs on while the command waits
     }
   };
-  program.Menu().mnuMitikake_Click();
+  Deliver([&] { program.Menu().mnuMitikake_Click(); });
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(program.LoadedMain(), nullptr);
   fixture.host.onProcessEvents = nullptr;

@@ -204,8 +204,8 @@ TEST_F(TrayFormTest, ActivationsOfTheIconActAsTheirMessageNumbers) {
 TEST_F(TrayFormTest, DoubleClickOnAnOpenWindowComposesTheFaceThenShows) {
   Start(5);
   const std::size_t start = fixture.journal.size();
-  Tray().MouseMove(kTrayLeftButtonUp);
-  Tray().MouseMove(kTrayLeftButtonDoubleClick);
+  tray->events->Activated(TrayActivation::kClick);
+  tray->events->Activated(TrayActivation::kDoubleClick);
   // DrawMojiban re-lights the moon, then the showing composes once more.
   EXPECT_THAT(JournalSince(start),
               ElementsAre("focus", "write pixels", "show", "face layer = picture 1", "write pixels"));
@@ -213,7 +213,7 @@ TEST_F(TrayFormTest, DoubleClickOnAnOpenWindowComposesTheFaceThenShows) {
 
 TEST_F(TrayFormTest, TrayMenuOffersShowAsDefaultAndQuit) {
   Start(5);
-  Tray().MouseMove(kTrayRightButtonDown);
+  tray->events->Activated(TrayActivation::kContextMenu);
   ASSERT_EQ(trayMenu->shown.size(), 1u);
   const std::vector<MenuEntry>& entries = trayMenu->shown[0];
   ASSERT_EQ(entries.size(), 3u);
@@ -235,14 +235,14 @@ TEST_F(TrayFormTest, ClosedClockWindowOpensOnDoubleClickOrShowCommand) {
     EXPECT_EQ(program.MainLoaded, 0);
 
     const std::size_t start = fixture.journal.size();
-    Tray().MouseMove(kTrayLeftButtonUp);  // a single click does nothing
+    tray->events->Activated(TrayActivation::kClick);  // a single click does nothing
     EXPECT_TRUE(JournalSince(start).empty());
 
     if (fromMenu) {
       trayMenu->choices.push_back(frmTaskTray::kMnuShowfrmMain);
-      Tray().MouseMove(kTrayRightButtonDown);
+      tray->events->Activated(TrayActivation::kContextMenu);
     } else {
-      Tray().MouseMove(kTrayLeftButtonDoubleClick);
+      tray->events->Activated(TrayActivation::kDoubleClick);
     }
     // A fresh window with the whole start-up; the tray form stays the one already loaded.
     ASSERT_EQ(fixture.windows.size(), windowsBefore + 1);
@@ -262,7 +262,7 @@ TEST_F(TrayFormTest, QuitFromTheTrayMenuWritesEverySettingAndEnds) {
   Program& program = Start(5);
   trace.clear();
   trayMenu->choices.push_back(frmTaskTray::kMnuEnd);
-  Tray().MouseMove(kTrayRightButtonDown);
+  tray->events->Activated(TrayActivation::kContextMenu);
   EXPECT_THAT(trace, ElementsAre("write frmMain/Top=1185", "write frmMain/Left=3345",
                                  "write frmMain/AlwaysOnTop=True", "write frmMain/NT=False",
                                  "write TaskTray/Setting=1"));
@@ -281,7 +281,7 @@ TEST_F(TrayFormTest, QuitFromTheTrayMenuWithTheClockWindowClosed) {
   fixture.host.RunDeferred();
   trace.clear();
   trayMenu->choices.push_back(frmTaskTray::kMnuEnd);
-  Tray().MouseMove(kTrayRightButtonDown);
+  tray->events->Activated(TrayActivation::kContextMenu);
   EXPECT_TRUE(trace.empty());  // the close already wrote them
   EXPECT_EQ(program.LoadedTaskTray(), nullptr);
   fixture.host.RunDeferred();

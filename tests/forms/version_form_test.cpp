@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/direct_delivery.h"
 #include "version/frm_version.h"
 #include "version/version_line.h"
 
@@ -103,7 +104,7 @@ class VersionFormTest : public ::testing::Test {
   VersionFormTest() {
     auto owned = std::make_unique<FakeView>(log);
     view = owned.get();
-    form = std::make_unique<frmVersion>(std::move(owned), boxes, shell,
+    form = std::make_unique<frmVersion>(std::move(owned), delivery, boxes, shell,
                                         MakerAddresses{"https://maker.test/", "help@maker.test"},
                                         [this] { ++unloads; });
     form->Load();
@@ -118,6 +119,7 @@ class VersionFormTest : public ::testing::Test {
   }
 
   std::vector<std::string> log;
+  lunacron::fakes::DirectDelivery delivery;
   FakeMessageBoxes boxes{log};
   FakeShell shell{log};
   FakeView* view = nullptr;

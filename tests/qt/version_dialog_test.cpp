@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/direct_delivery.h"
 #include "version/frm_version.h"
 
 using namespace lunacron;
@@ -35,7 +36,7 @@ struct OpenBox {
   OpenBox() {
     auto owned = std::make_unique<VersionDialog>();
     dialog = owned.get();
-    form = std::make_unique<frmVersion>(std::move(owned), boxes, shell,
+    form = std::make_unique<frmVersion>(std::move(owned), delivery, boxes, shell,
                                         MakerAddresses{"https://maker.test/", "help@maker.test"},
                                         [this] { ++unloads; });
     form->Load();
@@ -49,6 +50,7 @@ struct OpenBox {
   bool Bold(const char* name) const { return Child(name)->font().bold(); }
   QColor PixelAt(int x, int y) const { return dialog->grab().toImage().pixelColor(x, y); }
 
+  lunacron::fakes::DirectDelivery delivery;
   FakeMessageBoxes boxes;
   FakeShell shell;
   VersionDialog* dialog = nullptr;

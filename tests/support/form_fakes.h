@@ -55,9 +55,11 @@ class FakeMessages final : public MessageBoxes {
  public:
   explicit FakeMessages(Journal& journal) : journal_(journal) {}
   std::vector<std::pair<std::string, std::string>> shown;  // text, title
+  std::function<void()> whileOpen;                         // what the box's event loop runs while it is open
   void Show(const std::string& text, const std::string& title) override {
     shown.emplace_back(text, title);
     journal_.push_back("message " + text);
+    if (whileOpen) whileOpen();
   }
 
  private:
@@ -265,6 +267,8 @@ class ProgramFixture {
   std::vector<FakeClockWindowView*> windows;  // every clock window made, newest last
   std::vector<FakePopupMenu*> menus;
   std::function<void(FakeClockWindowView&)> prepareWindow;
+  // Picture files of the program folder and the size they decode to, for every window made.
+  std::map<std::string, std::pair<int, int>> pictureFiles;
   FormFactories factories;
   std::unique_ptr<Program> program;
 
@@ -274,6 +278,8 @@ class ProgramFixture {
     factories.clockWindowView = [this] {
       auto view = std::make_unique<FakeClockWindowView>(journal);
       windows.push_back(view.get());
+      for (const auto& [name, size] : pictureFiles)
+        view->facePictures.pictureFiles[FolderText() + name] = size;
       if (prepareWindow) prepareWindow(*view);
       return view;
     };
@@ -293,6 +299,17 @@ class ProgramFixture {
     return *program;
   }
   FakeClockWindowView& Window() { return *windows.back(); }
+  void AddPicture(const std::string& name, int width, int height) {
+    WriteFile(name, "picture");
+    pictureFiles[name] = {width, height};
+  }
+  // A quit request handled by the event loop that runs while a box is open.
+  void QuitWhileABoxIsOpen() {
+    messages.whileOpen = [this] {
+      program->Deliver([this] { program->Quit(); });
+      host.RunDeferred();
+    };
+  }
   // The program folder as the program names it: UTF-8, a '/' before the file name.
   std::string FolderText() const { return Utf8FromPath(folder) + "/"; }
   std::string Ini() const { return Utf8FromPath(folder / "lunacron.ini"); }
