@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <fstream>
 #include <memory>
 #include <optional>
 
-#include "settings/utf8_path.h"
+#include "settings/file_system.h"
 
 namespace lunacron {
 namespace {
@@ -208,12 +207,11 @@ std::vector<Instant> ParseNewMoonTable(std::string_view text) {
 
 std::vector<Instant> LoadNewMoonTable(const std::string& path) {
   NewMoonTableReader reader;
-  std::ifstream file(PathFromUtf8(path), std::ios::binary);
-  if (file) {
-    std::array<char, kReadChunk> buffer;
-    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0) {
-      reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(file.gcount())));
-    }
+  RegularFileReader file(path);  // a FIFO or a device counts as no file
+  std::string buffer(kReadChunk, '\0');
+  while (const auto got = file.Read(buffer.data(), buffer.size())) {
+    if (*got == 0) break;
+    reader.Feed(std::string_view(buffer.data(), *got));
   }
   return reader.Finish();
 }

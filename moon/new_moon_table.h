@@ -39,7 +39,8 @@ class NewMoonTableReader {
   std::unique_ptr<Fields> fields_;
 };
 
-// The table of the file at path; a missing or empty file gives the single entry 0.
+// The table of the file at path; a missing or empty file, or one that is no
+// regular file (a FIFO, a device, a folder), gives the single entry 0.
 // The file is read in pieces, so memory follows the entries kept, not the file's size.
 std::vector<Instant> LoadNewMoonTable(const std::string& path);
 

@@ -1,19 +1,25 @@
-// The settings file layer on Windows: wide paths at the edge, the write
-// flushed and moved over the old file, the executable's path from the loader.
+// The file layer on Windows: wide paths at the edge, only files on disk read,
+// the write flushed and moved over the old file, the executable's path from the loader.
 #include <windows.h>
 
 #include <string>
 
-#include "settings/ini_path.h"
+#include "settings/file_system.h"
 #include "settings/utf16.h"
-#include "settings/whole_file.h"
 
 namespace lunacron {
 namespace {
 
-constexpr DWORD kReadChunkBytes = 64 * 1024;
+constexpr DWORD kWriteChunkBytes = 64 * 1024;
 constexpr DWORD kFirstPathBuffer = MAX_PATH;
 constexpr DWORD kLongestPath = 1 << 16;
+// The read-only attribute, as permission bits.
+constexpr FilePermissions kReadWrite = 0666;
+constexpr FilePermissions kReadOnly = 0444;
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+std::intptr_t FromHandle(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
 
 class FileHandle {
  public:
@@ -25,11 +31,12 @@ class FileHandle {
   }
   bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
   HANDLE get() const { return handle_; }
-  bool Close() {
+  HANDLE Release() {
     const HANDLE handle = handle_;
     handle_ = INVALID_HANDLE_VALUE;
-    return CloseHandle(handle) != 0;
+    return handle;
   }
+  bool Close() { return CloseHandle(Release()) != 0; }
 
  private:
   HANDLE handle_;
@@ -37,7 +44,7 @@ class FileHandle {
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
-    const DWORD chunk = bytes.size() > kReadChunkBytes ? kReadChunkBytes : static_cast<DWORD>(bytes.size());
+    const DWORD chunk = bytes.size() > kWriteChunkBytes ? kWriteChunkBytes : static_cast<DWORD>(bytes.size());
     DWORD written = 0;
     if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
     bytes.remove_prefix(written);
@@ -47,64 +54,79 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
 
-std::size_t LastSeparator(const std::wstring& path) { return path.find_last_of(L"\\/"); }
-
 }  // namespace
 
-FileContent ReadWholeFile(const std::string& path) {
-  FileContent content;
-  const std::wstring wide = Utf16FromUtf8(path);
-  FileHandle file(CreateFileW(wide.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+RegularFileReader::RegularFileReader(const std::string& path) {
+  FileHandle file(CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) {
-    content.status = IsMissing(GetLastError()) ? FileStatus::kMissing : FileStatus::kUnreadable;
-    return content;
+    status_ = IsMissing(GetLastError()) ? Status::kMissing : Status::kRefused;  // a folder is refused
+    return;
   }
-  content.status = FileStatus::kUnreadable;
-  LARGE_INTEGER size{};
+  status_ = Status::kRefused;
+  BY_HANDLE_FILE_INFORMATION information{};
   // Only a file on disk: never a pipe, a console or a device.
-  if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size) ||
-      static_cast<unsigned long long>(size.QuadPart) > kMaxSettingsFileBytes) {
-    return content;
+  if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &information) ||
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return;
   }
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(size.QuadPart));
-  char chunk[kReadChunkBytes];
-  for (;;) {
-    DWORD got = 0;
-    if (!ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) return content;
-    if (got == 0) break;
-    bytes.append(chunk, got);
-    if (bytes.size() > kMaxSettingsFileBytes) return content;  // grew while being read
+  size_ = (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+  permissions_ = (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? kReadOnly : kReadWrite;
+  handle_ = FromHandle(file.Release());
+  status_ = Status::kOpen;
+}
+
+RegularFileReader::~RegularFileReader() {
+  if (status_ == Status::kOpen) CloseHandle(AsHandle(handle_));
+}
+
+std::optional<std::size_t> RegularFileReader::Read(char* buffer, std::size_t capacity) {
+  if (status_ != Status::kOpen) return std::nullopt;
+  const DWORD wanted = capacity > kWriteChunkBytes ? kWriteChunkBytes : static_cast<DWORD>(capacity);
+  DWORD got = 0;
+  if (!ReadFile(AsHandle(handle_), buffer, wanted, &got, nullptr)) return std::nullopt;
+  return got;
+}
+
+FileLock::FileLock(const std::string& path) {
+  FileHandle file(CreateFileW(Utf16FromUtf8(path).c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid() || GetFileType(file.get()) != FILE_TYPE_DISK) return;
+  OVERLAPPED start{};
+  if (!LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start)) {
+    status_ = GetLastError() == ERROR_LOCK_VIOLATION ? Status::kBusy : Status::kFailed;
+    return;
   }
-  content.status = FileStatus::kRead;
-  content.bytes = std::move(bytes);
-  return content;
+  handle_ = FromHandle(file.Release());
+  status_ = Status::kHeld;
+}
+
+FileLock::~FileLock() {
+  if (status_ == Status::kHeld) CloseHandle(AsHandle(handle_));  // closing releases the lock
+}
+
+// Links are rare on Windows and need rights to make; the write goes to the path as given.
+std::optional<std::string> WriteTarget(const std::string& path) { return path; }
+
+bool MayWrite(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Utf16FromUtf8(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY);
 }
 
 // Permissions are the folder's on Windows: the new file inherits its ACL, and
 // ReplaceFileW keeps the old file's attributes and ACL.
-bool ReplaceWholeFile(const std::string& path, std::string_view bytes, std::optional<mode_t>) {
-  const std::wstring target = Utf16FromUtf8(path);
-  const std::size_t separator = LastSeparator(target);
-  const std::wstring name = separator == std::wstring::npos ? target : target.substr(separator + 1);
-  if (name.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(target.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-  const std::wstring prefix =
-      separator == std::wstring::npos ? std::wstring() : target.substr(0, separator + 1);
-  const std::wstring temporary =
-      prefix + L"." + name + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
-
+bool ReplaceFileBytes(const std::string& temporary, const std::string& target, std::string_view bytes,
+                      std::optional<FilePermissions>) {
+  const std::wstring wideTemporary = Utf16FromUtf8(temporary);
+  const std::wstring wideTarget = Utf16FromUtf8(target);
   auto create = [&] {
-    return CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+    return CreateFileW(wideTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                        nullptr);
   };
   HANDLE created = create();
   if (created == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) {
-    // Left by an earlier process of the same id that was killed mid-write.
-    DeleteFileW(temporary.c_str());
+    // Left by a write that was killed half-way.
+    DeleteFileW(wideTemporary.c_str());
     created = create();
   }
   FileHandle file(created);
@@ -112,12 +134,12 @@ bool ReplaceWholeFile(const std::string& path, std::string_view bytes, std::opti
   const bool written = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
   bool replaced = file.Close() && written;
   if (replaced) {
-    replaced =
-        ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                     nullptr) ||
-        MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    replaced = ReplaceFileW(wideTarget.c_str(), wideTemporary.c_str(), nullptr,
+                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) ||
+               MoveFileExW(wideTemporary.c_str(), wideTarget.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   }
-  if (!replaced) DeleteFileW(temporary.c_str());
+  if (!replaced) DeleteFileW(wideTemporary.c_str());
   return replaced;
 }
 

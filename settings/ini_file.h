@@ -14,10 +14,12 @@ std::string ReadIni(const std::string& iniPath, std::string_view section, std::s
                     std::string_view defaultValue);
 
 // Stores `value` as `key` in `section`, creating the file, the section or the
-// key as needed (SetIniValue), and replaces the file whole (ReplaceWholeFile),
-// so a failed or interrupted write leaves the old file. False, silently, when
-// the write fails, the file exists but cannot be read, or the names or the
-// value cannot be stored.
+// key as needed (SetIniValue), and replaces the file whole, exclusive of other
+// writers (EditWholeFile), so a failed or interrupted write leaves the old
+// file and two writers at once lose no key. False, silently, when the write
+// fails, the file exists but cannot be read or written, a symbolic link leads
+// elsewhere than to the user's own regular file, or the names or the value
+// cannot be stored.
 bool WriteIni(const std::string& iniPath, std::string_view section, std::string_view key,
               std::string_view value);
 

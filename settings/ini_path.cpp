@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "settings/file_system.h"
+
 namespace lunacron {
 namespace {
 

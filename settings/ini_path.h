@@ -11,10 +11,6 @@ namespace lunacron {
 // "/lunacron.ini"). A leading dot starts no extension.
 std::string IniPathFor(std::string_view executablePath);
 
-// The running executable's absolute path from /proc/self/exe; empty when it
-// cannot be told.
-std::string ExecutablePath();
-
 // The settings file of the running executable, which the program keeps as
 // its IniPath; empty when the executable cannot be told, so that reads give
 // their defaults and writes fail.

@@ -75,8 +75,9 @@ enum class LineKind { kBlank, kComment, kSection, kKey, kOther };
 
 struct ParsedLine {
   LineKind kind = LineKind::kOther;
-  std::string_view name;       // the section or key name, trimmed
-  std::size_t valueBegin = 0;  // a key's value, after '=' and the blanks behind it
+  std::string_view name;        // the section or key name, trimmed
+  std::size_t afterEquals = 0;  // a key's line, just after its '='
+  std::size_t valueBegin = 0;   // a key's value, after '=' and the blanks behind it
 };
 
 ParsedLine ParseLine(std::string_view text, const Line& line) {
@@ -84,18 +85,19 @@ ParsedLine ParseLine(std::string_view text, const Line& line) {
   std::size_t lead = 0;
   while (lead < content.size() && IsBlank(content[lead])) ++lead;
   const std::string_view rest = content.substr(lead);
-  if (rest.empty()) return {LineKind::kBlank, {}, 0};
-  if (rest.front() == ';') return {LineKind::kComment, {}, 0};
+  if (rest.empty()) return {LineKind::kBlank, {}, 0, 0};
+  if (rest.front() == ';') return {LineKind::kComment, {}, 0, 0};
   if (rest.front() == '[') {
     const std::size_t close = rest.find(']');
     if (close != std::string_view::npos)
-      return {LineKind::kSection, TrimBlanks(rest.substr(1, close - 1)), 0};
+      return {LineKind::kSection, TrimBlanks(rest.substr(1, close - 1)), 0, 0};
   }
   const std::size_t equals = rest.find('=');
-  if (equals == std::string_view::npos) return {LineKind::kOther, {}, 0};
-  std::size_t valueBegin = line.begin + lead + equals + 1;
+  if (equals == std::string_view::npos) return {LineKind::kOther, {}, 0, 0};
+  const std::size_t afterEquals = line.begin + lead + equals + 1;
+  std::size_t valueBegin = afterEquals;
   while (valueBegin < line.contentEnd && IsBlank(text[valueBegin])) ++valueBegin;
-  return {LineKind::kKey, TrimBlanks(rest.substr(0, equals)), valueBegin};
+  return {LineKind::kKey, TrimBlanks(rest.substr(0, equals)), afterEquals, valueBegin};
 }
 
 std::string ValueAsRead(std::string_view raw) {
@@ -171,7 +173,11 @@ std::optional<std::string> SetIniValue(std::string_view text, std::string_view s
     }
     if (!inSection) continue;
     if (parsed.kind == LineKind::kKey && SameName(parsed.name, key)) {
-      return Joined({text.substr(0, parsed.valueBegin), value, text.substr(line->contentEnd)});
+      // The blanks before the old value stay, unless the new one brings blanks of its own,
+      // so that writing the same value again changes nothing.
+      const std::size_t keep =
+          !value.empty() && IsBlank(value.front()) ? parsed.afterEquals : parsed.valueBegin;
+      return Joined({text.substr(0, keep), value, text.substr(line->contentEnd)});
     }
     if (parsed.kind != LineKind::kBlank) sectionTail = line;
   }

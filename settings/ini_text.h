@@ -27,7 +27,9 @@ inline constexpr std::size_t kMaxIniValueLength = 254;
 std::string FindIniValue(std::string_view text, std::string_view section, std::string_view key);
 
 // The text with `key` in `section` set to `value`. An existing key keeps its
-// line up to the value; only the value changes, every other byte stays. A new
+// line up to the value (up to its '=' when `value` begins with a blank); only
+// the value changes, every other byte stays, and the same write twice changes
+// nothing the second time. A new
 // key goes after the last non-blank line of its section; a new section goes
 // at the end, "[section]" and "key=value" each ended with the file's own line
 // end (CR LF in a file that has none). Nothing when the names or the value

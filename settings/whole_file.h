@@ -1,11 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include "settings/file_system.h"
 
 namespace lunacron {
 
@@ -21,19 +21,27 @@ enum class FileStatus {
 struct FileContent {
   FileStatus status = FileStatus::kMissing;
   std::string bytes;
-  mode_t permissions = 0;  // the permission bits of a file that was read
+  FilePermissions permissions = 0;  // the permission bits of a file that was read
 };
 
-// Reads a regular file whole. Never blocks on a FIFO or a device.
-FileContent ReadWholeFile(const std::string& path);
+// Reads a regular file whole, when it holds at most `maxBytes`. Never blocks
+// on a FIFO or a device.
+FileContent ReadWholeFile(const std::string& path, std::size_t maxBytes = kMaxSettingsFileBytes);
 
-// Replaces the file at `path` (or the file its symbolic link names) by
-// `bytes`: writes a temporary file in the same folder, syncs it and renames
-// it over the old one, so that the path holds the old or the new bytes at
-// every moment, whatever kills the process. The new file gets `permissions`,
-// or 0666 less the umask when none are given. False on any failure, with the
-// old file untouched and no temporary file left behind. One write at a time
-// per process: the temporary file is named after the process id.
-bool ReplaceWholeFile(const std::string& path, std::string_view bytes, std::optional<mode_t> permissions);
+// What an edit makes of a file's content; nothing to leave the file alone and fail.
+using WholeFileEdit = std::function<std::optional<std::string>(const FileContent&)>;
+
+// Reads the file at `path` (or the file its symbolic link leads to, see
+// WriteTarget), edits it and replaces it by the result (ReplaceFileBytes), as one
+// step exclusive of every other edit of the file: an advisory lock on the lock
+// file ".name.lock" beside it is held from the read to the rename, so that of
+// writes at the same moment none is lost. The temporary file is ".name.tmp",
+// one name for every writer, so a killed write leaves at most that one behind
+// and the next write replaces it. The new file keeps the old one's permissions.
+// True without a write when the edit changes nothing. False, with the file as
+// it was, when the file cannot be read, is not a regular file, may not be
+// written (a file without any write permission bit counts as read-only even
+// for root), the edit refuses, the lock stays busy or the write fails.
+bool EditWholeFile(const std::string& path, const WholeFileEdit& edit);
 
 }  // namespace lunacron

@@ -111,7 +111,8 @@ bool frmMain::LoadUserPicture() {
   for (const char* extension : {".bmp", ".jpg", ".gif"}) {
     const std::string path = program_.AppFolder + "useimage" + std::to_string(k) + extension;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(PathFromUtf8(path), error)) continue;
+    // Whatever exists by that name counts; the view refuses what is no regular picture file.
+    if (!std::filesystem::exists(PathFromUtf8(path), error)) continue;
     if (view_->Pictures().LoadPicture(k, path, n)) return true;
     program_.Services().messages.Show("useimage" + std::to_string(k) + " の大きさは " + std::to_string(n) +
                                       " ドット（ピクセル）四方にしてください。");

@@ -17,8 +17,10 @@ int TwipsToPixels(double twips, double twipsPerPixel) {
 int WholeTwips(double twips) { return static_cast<int>(std::nearbyint(twips)); }
 
 std::string FormatTwips(double twips) {
-  std::array<char, 32> text{};
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), static_cast<float>(twips));
+  std::array<char, 64> text{};  // FLT_MAX has 39 digits
+  // Fixed, never the exponent form ("1e+05"), which a whole-number reading refuses.
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), static_cast<float>(twips),
+                                    std::chars_format::fixed);
   return std::string(text.data(), result.ptr);
 }
 

@@ -9,7 +9,8 @@ double PixelsToTwips(int pixels, double twipsPerPixel);
 int TwipsToPixels(double twips, double twipsPerPixel);
 // The nearest whole number of twips, halves to even.
 int WholeTwips(double twips);
-// The shortest decimal text of the single-precision value: "1185", "-300", "100.5".
+// The shortest plain decimal text of the single-precision value: "1185", "-300",
+// "100.5", "300000" (never an exponent).
 std::string FormatTwips(double twips);
 
 }  // namespace lunacron

@@ -273,6 +273,19 @@ TEST_P(UserPictureTest, FirstExistingNameDecides) {
 
 const std::string kSize120 = "message useimage1 の大きさは 120 ドット（ピクセル）四方にしてください。";
 
+// A folder (or a FIFO, a device) by the first name exists, so it is the one tried, and refused.
+TEST(UserPicture, WhatExistsByTheFirstNameIsTriedEvenWhenNoFile) {
+  ProgramFixture fixture;
+  std::filesystem::create_directory(fixture.folder / "useimage1.bmp");
+  fixture.WriteFile("useimage1.jpg", "picture");
+  fixture.prepareWindow = [&](fakes::FakeClockWindowView& view) {
+    view.facePictures.pictureFiles[fixture.FolderText() + "useimage1.jpg"] = {120, 120};
+  };
+  fixture.Make().ShowMain();
+  EXPECT_THAT(fixture.journal, Contains(kSize120));
+  EXPECT_THAT(fixture.journal, Not(Contains("load useimage1.jpg")));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, UserPictureTest,
     ::testing::Values(

@@ -1,6 +1,7 @@
 #include "app/moon_info_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -40,6 +41,29 @@ TEST_F(MoonInfoCommandTest, PrintsTheLinesForTheInstant) {
 TEST_F(MoonInfoCommandTest, WithoutATableNowIsMissingData) {
   EXPECT_EQ(Run(std::nullopt),
             "データの範囲外であるか、データファイル moondata.datが無いために分かりません。\n");
+}
+
+// A FIFO would stop the start in open() and a device would feed the reader without end:
+// anything but a regular file is no table.
+TEST_F(MoonInfoCommandTest, ASpecialFileCountsAsNoTable) {
+  const std::filesystem::path table = folder_ / "moondata.dat";
+  const std::string missing =
+      "データの範囲外であるか、データファイル moondata.datが無いために分かりません。\n";
+  ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
+  EXPECT_EQ(Run(std::nullopt), missing);
+  for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+    std::filesystem::remove(table);
+    std::filesystem::create_symlink(device, table);
+    EXPECT_EQ(Run(std::nullopt), missing) << device;
+  }
+  std::filesystem::remove(table);
+  std::filesystem::create_directory(table);
+  EXPECT_EQ(Run(std::nullopt), missing);
+
+  std::filesystem::remove(table);  // a link to a regular file is a table
+  std::ofstream(folder_ / "real.dat", std::ios::binary) << "2000/01/06 18\n2000/02/05 07\n";
+  std::filesystem::create_symlink(folder_ / "real.dat", table);
+  EXPECT_NE(Run(ParseLocalDateTime("2000-01-10 06:00")), missing);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ using CrashSafety = TempFolder;
 
 // A child writes the same key over and over and is killed at varied moments;
 // the file must then hold, byte for byte, the text before or after one of its
-// writes, and nothing else in the folder may look like the file.
+// writes. Besides the file and its lock there is at most the one temporary
+// file, which the next write replaces, so the kills leave no pile behind.
 TEST_F(CrashSafety, AKilledWriteLeavesTheOldOrTheNewFile) {
   std::string base = "[Other]\r\nx=1\r\n";
   for (std::size_t i = 0; i < kCommentLines; ++i) base += "; a comment that makes the file long\r\n";
@@ -61,12 +62,17 @@ TEST_F(CrashSafety, AKilledWriteLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(FindIniValue(now, "frmMain", "Left"), "5");
     for (const auto& entry : fs::directory_iterator(folder_)) {
       const std::string name = entry.path().filename().string();
-      if (name == "lunacron.ini") continue;
-      EXPECT_TRUE(name.starts_with(".lunacron.ini.") && name.ends_with(".tmp")) << name;
+      if (name == "lunacron.ini" || name == ".lunacron.ini.lock") continue;
+      EXPECT_EQ(name, ".lunacron.ini.tmp");
       ++interrupted;
-      fs::remove(entry.path());
     }
   }
+  ASSERT_TRUE(WriteIni(ini, "frmMain", "Top", "start"));
+  EXPECT_EQ(Get(ini), texts[0]);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".lunacron.ini.lock", "lunacron.ini"}));
   // The kills must have caught writes in the middle, or this proved nothing.
   EXPECT_GT(interrupted, 0);
   std::printf("%d of %d kills interrupted a write\n", interrupted, kKills);

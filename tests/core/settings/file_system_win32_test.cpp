@@ -1,10 +1,11 @@
-// The settings file layer on Windows: wide paths, the replacing write, the executable's path.
+// The file layer on Windows: wide paths, the replacing write, the lock, the executable's path.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "settings/file_system.h"
 #include "settings/ini_file.h"
 #include "settings/ini_path.h"
 #include "settings/utf16.h"
@@ -16,6 +17,8 @@ namespace lunacron {
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::vector<std::string> kFileAndItsLock{".lunacron.ini.lock", "lunacron.ini"};
 
 class WindowsFileLayer : public ::testing::Test {
  protected:
@@ -64,16 +67,15 @@ TEST_F(WindowsFileLayer, WritesAndReadsInAFolderNamedInJapanese) {
   const FileContent content = ReadWholeFile(ini);
   EXPECT_EQ(content.status, FileStatus::kRead);
   EXPECT_EQ(content.bytes, "[frmMain]\r\nTop=1185\r\nLeft=3345\r\n");
-  EXPECT_EQ(Names(), std::vector<std::string>{"lunacron.ini"});  // no temporary file left
+  EXPECT_EQ(Names(), kFileAndItsLock);  // no temporary file left
 }
 
 TEST_F(WindowsFileLayer, ReplacesOverALeftoverTemporaryFile) {
   const std::string ini = PathOf("lunacron.ini");
-  std::ofstream(PathFromUtf8(PathOf(".lunacron.ini." + std::to_string(GetCurrentProcessId()) + ".tmp")))
-      << "x";
-  ASSERT_TRUE(ReplaceWholeFile(ini, "new", std::nullopt));
-  EXPECT_EQ(ReadWholeFile(ini).bytes, "new");
-  EXPECT_EQ(Names(), std::vector<std::string>{"lunacron.ini"});
+  std::ofstream(PathFromUtf8(PathOf(".lunacron.ini.tmp"))) << "x";
+  ASSERT_TRUE(WriteIni(ini, "frmMain", "Top", "1"));
+  EXPECT_EQ(ReadWholeFile(ini).bytes, "[frmMain]\r\nTop=1\r\n");
+  EXPECT_EQ(Names(), kFileAndItsLock);
 }
 
 TEST_F(WindowsFileLayer, WhatCannotBeReadOrWrittenIsToldApart) {
@@ -81,22 +83,41 @@ TEST_F(WindowsFileLayer, WhatCannotBeReadOrWrittenIsToldApart) {
   EXPECT_EQ(ReadWholeFile(PathOf("no folder\\x.ini")).status, FileStatus::kMissing);
   fs::create_directory(folder_ / "folder.ini");
   EXPECT_EQ(ReadWholeFile(PathOf("folder.ini")).status, FileStatus::kUnreadable);
-  EXPECT_FALSE(ReplaceWholeFile(PathOf("folder.ini"), "x", std::nullopt));
-  EXPECT_FALSE(ReplaceWholeFile(PathOf("no folder\\x.ini"), "x", std::nullopt));
+  EXPECT_FALSE(WriteIni(PathOf("folder.ini"), "frmMain", "Top", "1"));
+  EXPECT_FALSE(WriteIni(PathOf("no folder\\x.ini"), "frmMain", "Top", "1"));
   EXPECT_EQ(ReadWholeFile("NUL").status, FileStatus::kUnreadable);  // a device, not a file
-  EXPECT_EQ(Names(), std::vector<std::string>{"folder.ini"});
+  EXPECT_TRUE(fs::is_directory(folder_ / "folder.ini"));
+}
+
+TEST_F(WindowsFileLayer, AReadOnlyFileIsLeftAsItIs) {
+  const std::string ini = PathOf("lunacron.ini");
+  ASSERT_TRUE(WriteIni(ini, "frmMain", "Top", "1"));
+  ASSERT_TRUE(SetFileAttributesW(Utf16FromUtf8(ini).c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(WriteIni(ini, "frmMain", "Top", "2"));
+  EXPECT_EQ(ReadIni(ini, "frmMain", "Top", "d"), "1");
+  SetFileAttributesW(Utf16FromUtf8(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(WindowsFileLayer, ALockIsBusyWhileHeld) {
+  const std::string path = PathOf(".lunacron.ini.lock");
+  {
+    FileLock first(path);
+    ASSERT_EQ(first.status(), FileLock::Status::kHeld);
+    EXPECT_EQ(FileLock(path).status(), FileLock::Status::kBusy);
+  }
+  EXPECT_EQ(FileLock(path).status(), FileLock::Status::kHeld);
 }
 
 TEST_F(WindowsFileLayer, AFileHeldOpenByAnotherReaderIsStillReplaced) {
   const std::string ini = PathOf("lunacron.ini");
-  ASSERT_TRUE(ReplaceWholeFile(ini, "old", std::nullopt));
+  ASSERT_TRUE(WriteIni(ini, "frmMain", "Top", "1"));
   const HANDLE reader = CreateFileW(Utf16FromUtf8(ini).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  EXPECT_TRUE(ReplaceWholeFile(ini, "new", std::nullopt));
+  EXPECT_TRUE(WriteIni(ini, "frmMain", "Top", "2"));
   CloseHandle(reader);
-  EXPECT_EQ(ReadWholeFile(ini).bytes, "new");
+  EXPECT_EQ(ReadIni(ini, "frmMain", "Top", "d"), "2");
 }
 
 }  // namespace

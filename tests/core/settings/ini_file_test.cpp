@@ -29,6 +29,8 @@ std::string Numbered(char letter, unsigned long number) {
   return name;
 }
 
+const std::vector<std::string> kFileAndItsLock{".lunacron.ini.lock", "lunacron.ini"};
+
 class IniFile : public TempFolder {
  protected:
   std::vector<std::string> Names() const {
@@ -57,7 +59,7 @@ TEST_F(IniFile, WithoutAFileEveryReadGivesItsDefaultAndTheCloseCreatesIt) {
   EXPECT_EQ(
       Get(ini_),
       "[frmMain]\r\nTop=2400\r\nLeft=3600\r\nAlwaysOnTop=True\r\nNT=False\r\n[TaskTray]\r\nSetting=0\r\n");
-  EXPECT_EQ(Names(), std::vector<std::string>{"lunacron.ini"});  // no temporary file left
+  EXPECT_EQ(Names(), kFileAndItsLock);  // no temporary file left
 }
 
 TEST_F(IniFile, ReadSitesTakeTheirDefaultForWhatTheyCannotRead) {
@@ -153,7 +155,7 @@ TEST_F(IniFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_FALSE(WriteIni(ini_, "frmMain", "Top", "2\r\nLeft=3"));
   EXPECT_FALSE(WriteIni(ini_, "frmMain", "", "2"));
   EXPECT_EQ(Get(ini_), "[frmMain]\r\nTop=1\r\n");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"lunacron.ini", "plain"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{".lunacron.ini.lock", "lunacron.ini", "plain"}));
 }
 
 TEST_F(IniFile, AFullDiskLeavesTheOldFile) {
@@ -173,7 +175,7 @@ TEST_F(IniFile, AFullDiskLeavesTheOldFile) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write reported success";
   EXPECT_EQ(Get(ini_), before);
-  EXPECT_EQ(Names(), std::vector<std::string>{"lunacron.ini"});
+  EXPECT_EQ(Names(), kFileAndItsLock);
 }
 
 TEST_F(IniFile, PermissionsStopAWriteWithoutHarm) {
@@ -208,10 +210,77 @@ TEST_F(IniFile, AWriteKeepsTheFilesPermissionsAndItsSymbolicLink) {
 }
 
 TEST_F(IniFile, ATemporaryFileLeftByAKilledWriteIsNoObstacle) {
-  Put(PathOf(".lunacron.ini." + std::to_string(::getpid()) + ".tmp"), "stale");
+  Put(PathOf(".lunacron.ini.tmp"), "stale");
   ASSERT_TRUE(WriteIni(ini_, "frmMain", "Top", "1"));
   EXPECT_EQ(ReadIni(ini_, "frmMain", "Top", "d"), "1");
-  EXPECT_EQ(Names(), std::vector<std::string>{"lunacron.ini"});
+  EXPECT_EQ(Names(), kFileAndItsLock);
+}
+
+// The profile functions fail on a read-only file; so does the write here, even for root.
+TEST_F(IniFile, AReadOnlyFileIsLeftAsItIs) {
+  const std::string before = "[frmMain]\r\nTop=1\r\n";
+  Put(ini_, before);
+  fs::permissions(ini_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(WriteIni(ini_, "frmMain", "Top", "2"));
+  EXPECT_FALSE(WriteIni(ini_, "frmMain", "Left", "3"));
+  EXPECT_EQ(Get(ini_), before);
+  EXPECT_EQ(fs::status(ini_).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A link to the user's own regular file is followed (a dotfiles folder); a link to anything else is not.
+TEST_F(IniFile, AWriteFollowsALinkOnlyToTheUsersOwnRegularFile) {
+  const std::string folder = PathOf("folder");
+  fs::create_directory(folder);
+  const std::string others = PathOf("others.ini");
+  Put(others, "[frmMain]\nTop=1\n");
+  const bool root = ::geteuid() == 0;
+  // Root can give a file away; anyone else finds one of another owner in /etc.
+  if (root) {
+    ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
+  }
+  const std::string othersFile = root ? others : "/etc/passwd";
+  for (const std::string& target : {othersFile, std::string("/dev/null"), folder}) {
+    fs::remove(ini_);
+    fs::create_symlink(target, ini_);
+    const std::string before = fs::is_regular_file(target) ? Get(target) : "";
+    EXPECT_FALSE(WriteIni(ini_, "frmMain", "Top", "2")) << target;
+    EXPECT_TRUE(fs::is_symlink(ini_)) << target;
+    if (fs::is_regular_file(target)) {
+      EXPECT_EQ(Get(target), before);
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// Two clocks writing at once: every key ends with the value of its last write.
+TEST_F(IniFile, WritesOfTwoProcessesAtOnceLoseNoKey) {
+  constexpr int kWrites = 150;
+  auto writer = [&](const std::string& own) {
+    for (int i = 1; i <= kWrites; ++i) {
+      if (!WriteIni(ini_, "frmMain", own, std::to_string(i))) ::_exit(1);
+      if (!WriteIni(ini_, "frmMain", "Shared", own + std::to_string(i))) ::_exit(1);
+    }
+    ::_exit(0);
+  };
+  pid_t children[2];
+  const std::string keys[] = {"Top", "Left"};
+  for (int c = 0; c < 2; ++c) {
+    children[c] = ::fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) writer(keys[c]);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+  }
+  EXPECT_EQ(ReadIni(ini_, "frmMain", "Top", "lost"), std::to_string(kWrites));
+  EXPECT_EQ(ReadIni(ini_, "frmMain", "Left", "lost"), std::to_string(kWrites));
+  const std::string shared = ReadIni(ini_, "frmMain", "Shared", "lost");
+  EXPECT_TRUE(shared == "Top" + std::to_string(kWrites) || shared == "Left" + std::to_string(kWrites))
+      << shared;
+  EXPECT_EQ(Names(), kFileAndItsLock);
 }
 
 }  // namespace

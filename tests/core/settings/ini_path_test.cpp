@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/file_system.h"
+
 namespace lunacron {
 namespace {
 

@@ -132,6 +132,9 @@ TEST(SetIniValue, ChangesOnlyWhatItMust) {
       {"byte order mark kept", "\xEF\xBB\xBF", "b", "k", "v", "\xEF\xBB\xBF[b]\r\nk=v\r\n"},
       {"same value: same text", "[a]\nk=v\n", "A", "K", "v", "[a]\nk=v\n"},
       {"a value is stored as given", "[a]\n", "a", "k", " \"v\" ", "[a]\nk= \"v\" \n"},
+      {"a value with leading blanks replaces the old blanks too", "[a]\nk=  v\n", "a", "k", "  v",
+       "[a]\nk=  v\n"},
+      {"a value with leading blanks over a spaced one", "[a]\nk = \t1\n", "a", "k", " 2", "[a]\nk = 2\n"},
   };
   for (const EditCase& c : cases)
     EXPECT_EQ(SetIniValue(c.before, c.section, c.key, c.value), c.after) << c.why;
