@@ -6,6 +6,7 @@
 #include "app/qt_services.h"
 #include "clock/watch_drawing.h"
 #include "qt/clock_window_view.h"
+#include "settings/size_class.h"
 #include "window/frm_main.h"
 #include "window/settings_keys.h"
 
@@ -29,8 +30,6 @@ class ErrorOutput final : public MessageBoxes {
   }
 };
 
-int SizeClassOf(int pixels) { return pixels == 60 ? -1 : pixels == 240 ? 1 : 0; }
-
 }  // namespace
 
 int RunRenderCommand(const CommandLine& line) {
@@ -44,12 +43,13 @@ int RunRenderCommand(const CommandLine& line) {
   program.SetAppFolder();
   program.LoadNewMoonTable();
   // The per-point drawing path gives the same pixels, so NT is not read.
-  program.NowSize = line.sizePixels ? SizeClassOf(*line.sizePixels) : program.Read(kNowSizeSetting);
+  program.NowSize =
+      line.sizePixels ? SizeClassOfFace(*line.sizePixels).value_or(0) : program.Read(kNowSizeSetting);
 
   auto view = std::make_unique<QtClockWindowView>();
   QtClockWindowView& window = *view;
   frmMain form(program, std::move(view));
-  const int size = 60 << (program.NowSize + 1);
+  const int size = FacePixels(program.NowSize);
   window.Resize(size, size);
   form.Resize();
   if (line.marks && program.ReadsFalse(kUseLineMojibanSetting)) {

@@ -1,6 +1,10 @@
 #include "assets/builtin_pictures.h"
 
 #include <QString>
+#include <array>
+
+#include "settings/size_class.h"
+#include "ui/tray_view.h"
 
 // The resources of a static library must be registered by hand; this also keeps the linker
 // from dropping them. Q_INIT_RESOURCE must be used outside any namespace, anonymous ones too.
@@ -14,30 +18,45 @@ QImage Resource(const QString& name) {
   return QImage(QStringLiteral(":/lunacron/") + name);
 }
 
-constexpr int kFaceSizes[] = {60, 120, 240};
-constexpr int kPhaseIcons = 17;
-
 }  // namespace
 
 namespace lunacron {
 
+// Each picture is decoded once, however often a window or a tray icon is made anew.
+
 QImage BuiltInFacePicture(int k) {
+  static const std::array<QImage, 3> faces = [] {
+    std::array<QImage, 3> decoded;
+    for (int i = 0; i < 3; ++i) {
+      const int pixels = FacePixels(i + kSmallestSizeClass);
+      decoded[static_cast<std::size_t>(i)] =
+          Resource(QStringLiteral("face%1.bmp").arg(pixels)).convertToFormat(QImage::Format_RGB32);
+    }
+    return decoded;
+  }();
   if (k < 0 || k > 2) return {};
-  return Resource(QStringLiteral("face%1.bmp").arg(kFaceSizes[k])).convertToFormat(QImage::Format_RGB32);
+  return faces[static_cast<std::size_t>(k)];
 }
 
 QImage PhaseIcon(int index) {
-  if (index < 0 || index >= kPhaseIcons) return {};
-  QImage icon = Resource(QStringLiteral("phase%1.bmp").arg(index, 2, 10, QLatin1Char('0')))
-                    .convertToFormat(QImage::Format_ARGB32);
-  const QImage mask = Resource(QStringLiteral("phase_mask.png")).convertToFormat(QImage::Format_RGB32);
-  for (int row = 0; row < icon.height(); ++row) {
-    for (int column = 0; column < icon.width(); ++column) {
-      // The mask is white on the disc.
-      if (qRed(mask.pixel(column, row)) == 0) icon.setPixel(column, row, qRgba(0, 0, 0, 0));
+  static const std::array<QImage, kLastPhaseIcon + 1> icons = [] {
+    std::array<QImage, kLastPhaseIcon + 1> decoded;
+    const QImage mask = Resource(QStringLiteral("phase_mask.png")).convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i <= kLastPhaseIcon; ++i) {
+      QImage icon = Resource(QStringLiteral("phase%1.bmp").arg(i, 2, 10, QLatin1Char('0')))
+                        .convertToFormat(QImage::Format_ARGB32);
+      for (int row = 0; row < icon.height(); ++row) {
+        for (int column = 0; column < icon.width(); ++column) {
+          // The mask is white on the disc.
+          if (qRed(mask.pixel(column, row)) == 0) icon.setPixel(column, row, qRgba(0, 0, 0, 0));
+        }
+      }
+      decoded[static_cast<std::size_t>(i)] = icon;
     }
-  }
-  return icon;
+    return decoded;
+  }();
+  if (index < 0 || index > kLastPhaseIcon) return {};
+  return icons[static_cast<std::size_t>(index)];
 }
 
 QIcon ProgramIcon() {

@@ -10,6 +10,7 @@
 #include "moon/new_moon_table.h"
 #include "qt/face_canvas.h"
 #include "qt/image_pixels.h"
+#include "settings/size_class.h"
 
 namespace lunacron {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr int kTableEntries = 2500;
 constexpr double kSynodicMonth = 29.530588853;
 
-int SizeClass(int size) { return size == 60 ? -1 : size == 120 ? 0 : 1; }
+int SizeClass(int size) { return SizeClassOfFace(size).value_or(1); }
 
 QImage Picture(int size) {
   QImage image(size, size, QImage::Format_RGB32);

@@ -4,13 +4,11 @@
 #include <cstddef>
 
 #include "moon/lunation_constants.h"
+#include "settings/size_class.h"
 
 namespace lunacron {
 namespace {
 
-constexpr double kLargestFaceWidth = 240;
-constexpr int kSmallestSizeClass = -1;
-constexpr int kLargestSizeClass = 1;
 constexpr double kQuarterTurn = 1.57079632675;  // as written
 constexpr double kChordGuard = 0.001;
 constexpr double kBandWidth = 1.1;
@@ -31,11 +29,6 @@ Rgb Channels(std::uint32_t word) {
 }
 
 }  // namespace
-
-int FaceWidth(int nowSize) {
-  if (nowSize < kSmallestSizeClass || nowSize > kLargestSizeClass) return 0;
-  return Nearest(kLargestFaceWidth / std::pow(2.0, 1 - nowSize));
-}
 
 std::vector<DiscRow> DiscRows(int width) {
   const double w = width;
@@ -85,7 +78,7 @@ std::uint32_t ShadeWord(std::uint32_t word, double factor) {
 
 void ShadeMoon(const PixelSource& source, Canvas& window, PixelTarget& windowImage, double f, bool perPoint,
                int nowSize) {
-  const int width = FaceWidth(nowSize);
+  const int width = FacePixels(nowSize);
   if (perPoint && width > 0) window.SetScale(width, width, 0, 0);
   window.SetPersistentDrawing(true);
   const PixelWords src = source.ReadPixels();

@@ -8,10 +8,6 @@
 
 namespace lunacron {
 
-// The face picture's width for size class nowSize (-1, 0, 1): 60, 120 or 240
-// pixels; 0 for any other class, whose pictures are never shaded.
-int FaceWidth(int nowSize);
-
 // One row of the moon disc of a square face picture: columns first..last, both included.
 struct DiscRow {
   int row = 0;
@@ -42,7 +38,8 @@ std::uint32_t ShadeWord(std::uint32_t word, double factor);
 // through the canvas (in pixel coordinates, left as they are); otherwise the face
 // layer is read from windowImage, its disc pixels replaced and written back at once.
 // Every other pixel of the face layer keeps its value. Unless the picture and the
-// face layer are both FaceWidth(nowSize) pixels square, no pixel is changed.
+// face layer are both FacePixels(nowSize) pixels square, no pixel is changed (so
+// never for a number that is no size class).
 void ShadeMoon(const PixelSource& source, Canvas& window, PixelTarget& windowImage, double f, bool perPoint,
                int nowSize);
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "settings/ascii_text.h"
 #include "settings/file_system.h"
 
 namespace lunacron {
@@ -19,9 +20,7 @@ constexpr std::size_t kReadChunk = 1 << 16;
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsFieldEnd(char c) { return c == ',' || c == '\n' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int DigitsValue(std::string_view digits) {
   int value = 0;
   for (char c : digits) value = value * 10 + (c - '0');
@@ -45,8 +44,7 @@ std::optional<std::int32_t> ParseDate(std::string_view text) {
 
 // One or two digits, blanks around them allowed ("18", " 8").
 std::optional<int> ParseHour(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  text = TrimBlanks(text);
   if (text.empty()) return std::nullopt;
   for (char c : text) {
     if (!IsDigit(c)) return std::nullopt;

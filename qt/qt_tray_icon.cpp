@@ -38,12 +38,12 @@ std::optional<TrayActivation> QtTrayIcon::ActivationOf(QSystemTrayIcon::Activati
   }
 }
 
-QImage QtTrayIcon::PhaseIconPicture(int index) { return PhaseIcon(std::clamp(index, 0, kLastPhaseIndex)); }
+QImage QtTrayIcon::PhaseIconPicture(int index) { return PhaseIcon(std::clamp(index, 0, kLastPhaseIcon)); }
 
 QIcon QtTrayIcon::PhaseIconFor(int index) { return QIcon(QPixmap::fromImage(PhaseIconPicture(index))); }
 
 void QtTrayIcon::SetIconAndTip(int iconIndex, const std::string& tip) {
-  icon_.setIcon(image1_[static_cast<std::size_t>(std::clamp(iconIndex, 0, kLastPhaseIndex))]);
+  icon_.setIcon(image1_[static_cast<std::size_t>(std::clamp(iconIndex, 0, kLastPhaseIcon))]);
   icon_.setToolTip(QString::fromStdString(tip));
 }
 

@@ -14,8 +14,6 @@ namespace lunacron {
 // The tray icon over QSystemTrayIcon, with the 17 phase icons Image1(0..16) and Timer1.
 class QtTrayIcon final : public TrayView {
  public:
-  static constexpr int kLastPhaseIndex = 16;
-
   QtTrayIcon();
   ~QtTrayIcon() override;
 
@@ -37,7 +35,7 @@ class QtTrayIcon final : public TrayView {
  private:
   void SetIconAndTip(int iconIndex, const std::string& tip);
 
-  std::array<QIcon, kLastPhaseIndex + 1> image1_;
+  std::array<QIcon, kLastPhaseIcon + 1> image1_;
   QSystemTrayIcon icon_;
   QtTimer timer1_;
   TrayEvents* events_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settings/ascii_text.h"
+
 namespace lunacron {
 namespace {
 
@@ -9,21 +11,8 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNewFileLineEnd = "\r\n";
 constexpr std::string_view kLineBreaksAndNul{"\r\n\0", 3};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-char FoldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return FoldAsciiCase(x) == FoldAsciiCase(y);
-         });
-}
+// Section and key names match whatever their letter case.
+bool SameName(std::string_view a, std::string_view b) { return EqualsIgnoringAsciiCase(a, b); }
 
 // Offsets into the text: [begin, contentEnd) is the line, [contentEnd, end) its line end.
 struct Line {

@@ -3,27 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "settings/ascii_text.h"
+#include "settings/size_class.h"
+
 namespace lunacron {
 namespace {
 
 // More digits than this cannot fit 32 bits, even with leading zeros removed.
 constexpr std::size_t kMaxWholeDigits = 10;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerWord) {
-  return text.size() == lowerWord.size() &&
-         std::equal(text.begin(), text.end(), lowerWord.begin(), [](char c, char w) {
-           return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == w;
-         });
-}
 
 struct DecimalText {
   bool negative = false;
@@ -93,7 +80,7 @@ std::optional<bool> ReadTruthValue(std::string_view text) {
 
 std::optional<std::int32_t> ReadSizeClass(std::string_view text) {
   const std::optional<std::int32_t> value = ReadWholeNumber(text);
-  if (!value || *value < kSmallestSizeClass || *value > kLargestSizeClass) return std::nullopt;
+  if (!value || !IsSizeClass(*value)) return std::nullopt;
   return value;
 }
 

@@ -23,9 +23,7 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
 // size: zero is false, any other number true. Nothing for any other text.
 std::optional<bool> ReadTruthValue(std::string_view text);
 
-// A size class of the window: -1, 0 or 1 for 60, 120 or 240 pixels. Nothing for any other text.
-inline constexpr std::int32_t kSmallestSizeClass = -1;
-inline constexpr std::int32_t kLargestSizeClass = 1;
+// A size class of the window (settings/size_class.h). Nothing for any other text.
 std::optional<std::int32_t> ReadSizeClass(std::string_view text);
 
 }  // namespace lunacron

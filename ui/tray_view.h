@@ -6,6 +6,9 @@
 
 namespace lunacron {
 
+// The phase icons are numbered 0 to kLastPhaseIcon: icon k shows the moon at lunation fraction k / 16.
+inline constexpr int kLastPhaseIcon = 16;
+
 // What the user did to the tray icon.
 enum class TrayActivation { kClick, kDoubleClick, kContextMenu };
 

@@ -6,6 +6,7 @@
 #include "clock/minute_timer.h"
 #include "clock/watch_drawing.h"
 #include "moon/moon_shading.h"
+#include "settings/size_class.h"
 #include "settings/utf8_path.h"
 #include "window/frm_menu.h"
 #include "window/program.h"
@@ -32,8 +33,8 @@ frmMain::~frmMain() {
   view_->SetEvents(nullptr);
 }
 
-int frmMain::PictureIndex() const { return program_.NowSize + 1; }
-int frmMain::FacePixels() const { return 60 << PictureIndex(); }
+int frmMain::PictureIndex() const { return PictureIndexOf(program_.NowSize); }
+int frmMain::FacePixels() const { return lunacron::FacePixels(program_.NowSize); }
 
 double frmMain::LeftTwips() const { return PixelsToTwips(view_->Geometry().left, view_->TwipsPerPixelX()); }
 double frmMain::TopTwips() const { return PixelsToTwips(view_->Geometry().top, view_->TwipsPerPixelY()); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/size_class.h"
 #include "settings/utf8_path.h"
 #include "support/recording_canvas.h"
 #include "support/unique_folder.h"
@@ -140,7 +141,9 @@ class FakeFaceSurface final : public Recording<FaceSurface> {
 class FakeFacePictures final : public FacePictures {
  public:
   explicit FakeFacePictures(Journal& journal) : journal_(journal) {
-    for (int k = 0; k < 3; ++k) pictures[k].words = Words(60 << k, 0x404040u + static_cast<std::uint32_t>(k));
+    for (int k = 0; k < 3; ++k)
+      pictures[k].words =
+          Words(FacePixels(k + kSmallestSizeClass), 0x404040u + static_cast<std::uint32_t>(k));
   }
 
   struct Source final : PixelSource {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "settings/size_class.h"
 #include "tools/pictures/moon_map.h"
 
 namespace lunacron::pictures {
@@ -17,7 +18,7 @@ struct BuiltInPictures {
   std::array<QImage, 2> programIcons;  // 16 and 32 pixels, with transparency
 };
 
-inline constexpr std::array<int, 3> kFaceSizes = {60, 120, 240};
+inline constexpr std::array<int, 3> kFaceSizes = {FacePixels(-1), FacePixels(0), FacePixels(1)};
 inline constexpr std::array<int, 2> kProgramIconSizes = {16, 32};
 
 // The file names in the assets folder.

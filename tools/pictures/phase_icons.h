@@ -6,10 +6,11 @@
 
 #include "tools/pictures/moon_map.h"
 #include "tools/pictures/moon_photo.h"
+#include "ui/tray_view.h"
 
 namespace lunacron::pictures {
 
-constexpr int kPhaseIconCount = 17;
+constexpr int kPhaseIconCount = kLastPhaseIcon + 1;
 constexpr int kPhaseIconSize = 16;
 
 // The standard 16-colour palette, in its usual order (black, maroon, ..., white).

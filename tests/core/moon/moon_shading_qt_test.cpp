@@ -3,6 +3,7 @@
 #include "moon/moon_shading.h"
 #include "qt/face_canvas.h"
 #include "qt/image_pixels.h"
+#include "settings/size_class.h"
 
 using namespace lunacron;
 
@@ -17,7 +18,7 @@ QImage Picture(int size) {
   return image;
 }
 
-int SizeClass(int size) { return size == 60 ? -1 : size == 120 ? 0 : 1; }
+int SizeClass(int size) { return SizeClassOfFace(size).value_or(1); }
 
 // The face layer after shading a canvas that shows the picture with a mark outside the disc.
 QImage Shaded(const QImage& picture, std::initializer_list<double> fractions, bool perPoint,

@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "settings/size_class.h"
 #include "support/recording_canvas.h"
 
 namespace lunacron {
@@ -46,7 +47,7 @@ WordImage Picture(int width) {
   return image;
 }
 
-int SizeClass(int width) { return width == 60 ? -1 : width == 120 ? 0 : 1; }
+int SizeClass(int width) { return SizeClassOfFace(width).value_or(1); }
 
 double FactorAt(int width, double f, int column, int row) {
   for (const DiscRow& r : DiscRows(width)) {
@@ -57,14 +58,6 @@ double FactorAt(int width, double f, int column, int row) {
   }
   ADD_FAILURE() << "row " << row << " is not in the disc";
   return -1;
-}
-
-TEST(FaceWidth, OfTheSizeClasses) {
-  EXPECT_EQ(FaceWidth(-1), 60);
-  EXPECT_EQ(FaceWidth(0), 120);
-  EXPECT_EQ(FaceWidth(1), 240);
-  EXPECT_EQ(FaceWidth(2), 0);
-  EXPECT_EQ(FaceWidth(-2), 0);
 }
 
 struct DiscCase {

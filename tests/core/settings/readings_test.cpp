@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "settings/size_class.h"
+
 namespace lunacron {
 namespace {
 
@@ -100,6 +102,20 @@ TEST(ExactComparison, OnlyTheWholeWordInItsCaseCounts) {
   // "true" in lower case leaves an item unticked; "yes" is neither word.
   for (const char* text : {"true", "TRUE", "True ", "yes", "1", ""}) EXPECT_NE(text, kTrueText) << text;
   for (const char* text : {"false", "False.", "0", ""}) EXPECT_NE(text, kFalseText) << text;
+}
+
+TEST(SizeClass, FacesOfTheThreeClassesAndNoOthers) {
+  const struct {
+    int sizeClass;
+    int pixels;  // 0: no face
+  } cases[] = {{-2, 0}, {-1, 60}, {0, 120}, {1, 240}, {2, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FacePixels(c.sizeClass), c.pixels) << c.sizeClass;
+    if (c.pixels) {
+      EXPECT_EQ(SizeClassOfFace(c.pixels), c.sizeClass);
+    }
+  }
+  for (int pixels : {0, 30, 100, 480}) EXPECT_EQ(SizeClassOfFace(pixels), std::nullopt) << pixels;
 }
 
 }  // namespace
