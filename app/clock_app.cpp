@@ -22,13 +22,19 @@ void OnSignal(int) {
 }
 
 // SIGTERM, SIGINT and SIGHUP end the program as its quit command does, settings written.
-void QuitOnSignals(QApplication& app, Program& program) {
+// Caught first of all, before anything that takes time (the display, the table, the
+// start-up's boxes): a signal then waits in the pipe until the event loop serves it.
+void CatchQuitSignals() {
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+void QuitOnCaughtSignals(QApplication& app, Program& program) {
+  if (signalPipe[0] < 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
   QObject::connect(notifier, &QSocketNotifier::activated, &app, [&program] {
     char bytes[16];
@@ -41,13 +47,14 @@ void QuitOnSignals(QApplication& app, Program& program) {
 }  // namespace
 
 int RunClock(int argc, char* argv[]) {
+  CatchQuitSignals();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lunacron");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ProgramIcon());  // the program ends when no form is loaded
   QtServices services;
   Program program(services.Services(), QtServices::Factories());
-  QuitOnSignals(app, program);
+  QuitOnCaughtSignals(app, program);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                    [&program](QSessionManager&) { program.Deliver([&program] { program.Quit(); }); });
   program.Deliver([&program] { program.ShowMain(); });
