@@ -1,6 +1,32 @@
 #include "app/command_line.h"
 
+#include "settings/ascii_text.h"
+
 namespace lunacron {
+
+std::optional<PictureFormat> PictureFormatOf(const std::string& fileName) {
+  const std::size_t dot = fileName.rfind('.');
+  if (dot == std::string::npos || fileName.find('/', dot) != std::string::npos) return std::nullopt;
+  const std::string_view extension = std::string_view(fileName).substr(dot);
+  if (EqualsIgnoringAsciiCase(extension, ".png")) return PictureFormat::Png;
+  if (EqualsIgnoringAsciiCase(extension, ".bmp")) return PictureFormat::Bmp;
+  if (EqualsIgnoringAsciiCase(extension, ".jpg") || EqualsIgnoringAsciiCase(extension, ".jpeg")) {
+    return PictureFormat::Jpeg;
+  }
+  return std::nullopt;
+}
+
+const char* PictureFormatName(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Png:
+      return "PNG";
+    case PictureFormat::Bmp:
+      return "BMP";
+    case PictureFormat::Jpeg:
+      return "JPEG";
+  }
+  return "PNG";
+}
 
 std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
@@ -28,7 +54,10 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
       if (auto error = setCommand(Command::Render, arg)) return *error;
       const auto file = value();
       if (!file || file->empty()) return CommandLineError{"--render needs a file name"};
+      const std::optional<PictureFormat> format = PictureFormatOf(*file);
+      if (!format) return CommandLineError{"--render writes .png, .bmp, .jpg or .jpeg files, not " + *file};
       line.renderFile = *file;
+      line.renderFormat = *format;
     } else if (arg == "--at") {
       const auto text = value();
       if (!text) return CommandLineError{"--at needs a time such as \"2024-02-29 06:00\""};
@@ -60,7 +89,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
 std::string UsageText() {
   return "Usage: lunacron [options]\n"
          "  (no options)                 show the clock\n"
-         "  --render FILE.png            draw the face without a display and write a PNG\n"
+         "  --render FILE                draw the face without a display and write it\n"
+         "                               as PNG, BMP or JPEG (.png, .bmp, .jpg, .jpeg)\n"
          "      [--at \"YYYY-MM-DD HH:MM\"] the instant (now by default)\n"
          "      [--size 60|120|240]      the face size in pixels\n"
          "      [--marks]                draw the dial marks\n"

@@ -10,6 +10,20 @@
 
 using namespace lunacron;
 
+namespace {
+
+// The commands print only their own output and errors: Qt's debug lines and warnings (such as
+// "XDG_RUNTIME_DIR not set") are dropped; its critical and fatal messages still reach standard error.
+void KeepQtQuiet() {
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::fprintf(stderr, "lunacron: %s\n", message.toLocal8Bit().constData());
+    }
+  });
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = ParseCommandLine(args);
@@ -26,11 +40,13 @@ int main(int argc, char* argv[]) {
       std::printf("Lunacron %s\n", LUNACRON_VERSION);
       return 0;
     case Command::Render: {
+      KeepQtQuiet();
       qputenv("QT_QPA_PLATFORM", "offscreen");
       QApplication app(argc, argv);
       return RunRenderCommand(line);
     }
     case Command::MoonInfo: {
+      KeepQtQuiet();
       QCoreApplication app(argc, argv);
       return RunMoonInfoCommand(line, QCoreApplication::applicationDirPath().toStdString());
     }

@@ -56,7 +56,8 @@ int RunRenderCommand(const CommandLine& line) {
     DrawDialMarks(window.Surface());
   }
 
-  if (!window.Drawing().Screen().save(QString::fromStdString(line.renderFile), "PNG")) {
+  if (!window.Drawing().Screen().save(QString::fromStdString(line.renderFile),
+                                      PictureFormatName(line.renderFormat))) {
     std::fprintf(stderr, "lunacron: cannot write %s\n", line.renderFile.c_str());
     return 1;
   }

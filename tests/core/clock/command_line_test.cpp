@@ -23,6 +23,21 @@ TEST(CommandLine, RenderWithEveryOption) {
   EXPECT_TRUE(line.marks);
 }
 
+TEST(CommandLine, RenderWritesTheFormatItsExtensionNames) {
+  const struct {
+    const char* file;
+    PictureFormat format;
+  } cases[] = {
+      {"out.png", PictureFormat::Png},      {"OUT.PNG", PictureFormat::Png},
+      {"a.b/face.bmp", PictureFormat::Bmp}, {"face.jpg", PictureFormat::Jpeg},
+      {"face.JPEG", PictureFormat::Jpeg},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Parse({"--render", c.file}).renderFormat, c.format) << c.file;
+  for (const char* refused : {"face.gif", "face.png.txt", "face", "folder.png/face", ".jpgx", "face."}) {
+    EXPECT_TRUE(std::holds_alternative<CommandLineError>(ParseCommandLine({"--render", refused}))) << refused;
+  }
+}
+
 TEST(CommandLine, MoonInfoTakesAnInstant) {
   const CommandLine line = Parse({"--moon-info", "--at", "2000-01-10 06:00"});
   EXPECT_EQ(line.command, Command::MoonInfo);
