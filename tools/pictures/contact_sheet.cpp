@@ -1,5 +1,6 @@
-#include <QPainter>
+#include <algorithm>
 
+#include "tools/pictures/canvas.h"
 #include "tools/pictures/generate.h"
 #include "tools/pictures/numerals.h"
 #include "tools/pictures/phase_icons.h"
@@ -27,9 +28,16 @@ QImage MaskedIcon(const QImage& icon, const QImage& mask) {
   return shown;
 }
 
+// Each pixel as a square of zoom x zoom.
 QImage Enlarged(const QImage& image, int zoom) {
-  return image.convertToFormat(QImage::Format_ARGB32)
-      .scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+  QImage big(source.size() * zoom, QImage::Format_ARGB32);
+  for (int row = 0; row < big.height(); ++row) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(row / zoom));
+    QRgb* to = reinterpret_cast<QRgb*>(big.scanLine(row));
+    for (int column = 0; column < big.width(); ++column) to[column] = from[column / zoom];
+  }
+  return big;
 }
 
 }  // namespace
@@ -45,13 +53,11 @@ QImage DrawContactSheet(const BuiltInPictures& pictures) {
   const int programTop = iconsTop + icon + kLabelHeight + kMargin;
   const int height = programTop + kProgramIconSizes.back() * kIconZoom + kMargin;
 
-  QImage sheet(width, height, QImage::Format_RGB32);
-  sheet.fill(kPaper);
-  QPainter painter(&sheet);
+  Canvas sheet(width, height, kPaper);
   int x = kMargin;
   for (const QImage& face : pictures.faces) {
     const QImage big = Enlarged(face, kFaceZoom);
-    painter.drawImage(x, kMargin + faceRow - big.height(), big);
+    sheet.DrawImage({x, kMargin + faceRow - big.height()}, big);
     x += big.width() + kMargin;
   }
   NumeralStyle label;
@@ -61,23 +67,20 @@ QImage DrawContactSheet(const BuiltInPictures& pictures) {
   label.figure = kInk;
   label.edge = kInk;
   label.shadow = QColor(0, 0, 0, 0);
-  painter.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < kPhaseIconCount; ++i) {
     const int left = kMargin + i * (icon + kIconGap);
-    painter.drawImage(
-        left, iconsTop,
-        Enlarged(MaskedIcon(pictures.phaseIcons[static_cast<std::size_t>(i)], pictures.phaseMask),
-                 kIconZoom));
-    DrawNumeral(painter, i, QPointF(left + icon / 2.0, iconsTop + icon + kLabelHeight / 2.0 + 2), label);
+    sheet.DrawImage({left, iconsTop},
+                    Enlarged(MaskedIcon(pictures.phaseIcons[static_cast<std::size_t>(i)], pictures.phaseMask),
+                             kIconZoom));
+    DrawNumeral(sheet, i, QPointF(left + icon / 2.0, iconsTop + icon + kLabelHeight / 2.0 + 2), label);
   }
   x = kMargin;
   for (auto it = pictures.programIcons.rbegin(); it != pictures.programIcons.rend(); ++it) {
     const QImage big = Enlarged(*it, kIconZoom);
-    painter.drawImage(x, programTop, big);
+    sheet.DrawImage({x, programTop}, big);
     x += big.width() + kMargin;
   }
-  painter.end();
-  return sheet;
+  return sheet.ToImage(QImage::Format_RGB32);
 }
 
 }  // namespace lunacron::pictures

@@ -1,10 +1,10 @@
 #include "tools/pictures/decorations.h"
 
-#include <QPainterPath>
-#include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "tools/pictures/portable_math.h"
 #include "tools/pictures/random.h"
 
 namespace lunacron::pictures {
@@ -16,220 +16,195 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 // Below this radius an ornament is drawn as its simplest sign.
 constexpr double kTinyRadius = 2.6;
 
-// The painter moved to `at` and turned by `rotation` degrees; restored when it goes.
+// The canvas moved to `at` and turned by `rotation` degrees; restored when it goes.
 class Local {
  public:
-  Local(QPainter& painter, QPointF at, double rotation) : painter_(painter) {
-    painter_.save();
-    painter_.translate(at);
-    painter_.rotate(rotation);
+  Local(Canvas& canvas, QPointF at, double rotation) : canvas_(canvas) {
+    canvas_.Save();
+    canvas_.Translate(at);
+    canvas_.Rotate(rotation);
   }
-  ~Local() { painter_.restore(); }
+  ~Local() { canvas_.Restore(); }
   Local(const Local&) = delete;
   Local& operator=(const Local&) = delete;
 
  private:
-  QPainter& painter_;
+  Canvas& canvas_;
 };
 
-QPen RoundPen(const QColor& colour, double width) {
-  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 QPointF Polar(double radius, double degrees) {
-  return {radius * std::sin(degrees * kDegree), -radius * std::cos(degrees * kDegree)};
+  return {radius * portable::Sin(degrees * kDegree), -radius * portable::Cos(degrees * kDegree)};
 }
 
 // A soft round glow, strongest in the middle.
-void DrawGlow(QPainter& painter, QPointF centre, double radius, QColor colour) {
-  QRadialGradient gradient(centre, radius);
-  gradient.setColorAt(0, colour);
+void DrawGlow(Canvas& canvas, QPointF centre, double radius, QColor colour) {
+  Paint gradient = Paint::Radial(centre, radius);
+  gradient.SetColorAt(0, colour);
   colour.setAlpha(0);
-  gradient.setColorAt(1, colour);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(gradient);
-  painter.drawEllipse(centre, radius, radius);
+  gradient.SetColorAt(1, colour);
+  canvas.FillCircle(centre, radius, gradient);
 }
 
 }  // namespace
 
-void DrawSnowflake(QPainter& painter, QPointF centre, double radius, double rotation, const QColor& colour) {
-  const Local local(painter, centre, rotation);
+void DrawSnowflake(Canvas& canvas, QPointF centre, double radius, double rotation, const QColor& colour) {
+  const Local local(canvas, centre, rotation);
   const double width = std::max(0.7, radius / 5.5);
-  painter.setPen(RoundPen(colour, width));
   for (int arm = 0; arm < 6; ++arm) {
     const double a = arm * 60.0;
-    painter.drawLine(QPointF(0, 0), Polar(radius, a));
+    canvas.StrokeLine(QPointF(0, 0), Polar(radius, a), width, colour);
     if (radius < kTinyRadius * 1.6) continue;
     for (const double side : {-1.0, 1.0}) {
       const QPointF root = Polar(radius * 0.55, a);
-      painter.drawLine(root, root + Polar(radius * 0.35, a + side * 45));
+      canvas.StrokeLine(root, root + Polar(radius * 0.35, a + side * 45), width, colour);
     }
   }
 }
 
-void DrawSparkle(QPainter& painter, QPointF centre, double radius, const QColor& colour) {
+void DrawSparkle(Canvas& canvas, QPointF centre, double radius, const QColor& colour) {
   QColor halo = colour;
   halo.setAlpha(110);
-  DrawGlow(painter, centre, radius * 0.8, halo);
-  const Local local(painter, centre, 0);
-  QPainterPath star;
+  DrawGlow(canvas, centre, radius * 0.8, halo);
+  const Local local(canvas, centre, 0);
+  Path star;
   const double waist = radius * 0.16;
-  star.moveTo(0, -radius);
-  star.quadTo(waist, -waist, radius, 0);
-  star.quadTo(waist, waist, 0, radius);
-  star.quadTo(-waist, waist, -radius, 0);
-  star.quadTo(-waist, -waist, 0, -radius);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
-  painter.drawPath(star);
+  star.MoveTo({0, -radius});
+  star.QuadTo({waist, -waist}, {radius, 0});
+  star.QuadTo({waist, waist}, {0, radius});
+  star.QuadTo({-waist, waist}, {-radius, 0});
+  star.QuadTo({-waist, -waist}, {0, -radius});
+  canvas.Fill(star, colour);
 }
 
-void DrawStar(QPainter& painter, QPointF centre, double radius, double rotation, const QColor& colour) {
-  const Local local(painter, centre, rotation);
-  QPainterPath star;
+void DrawStar(Canvas& canvas, QPointF centre, double radius, double rotation, const QColor& colour) {
+  const Local local(canvas, centre, rotation);
+  Path star;
   for (int point = 0; point < 10; ++point) {
     const QPointF p = Polar(point % 2 == 0 ? radius : radius * 0.45, point * 36.0);
     if (point == 0) {
-      star.moveTo(p);
+      star.MoveTo(p);
     } else {
-      star.lineTo(p);
+      star.LineTo(p);
     }
   }
-  star.closeSubpath();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
-  painter.drawPath(star);
+  star.Close();
+  canvas.Fill(star, colour);
 }
 
-void DrawPetal(QPainter& painter, QPointF centre, double length, double rotation, const QColor& colour) {
-  const Local local(painter, centre, rotation);
+void DrawPetal(Canvas& canvas, QPointF centre, double length, double rotation, const QColor& colour) {
+  const Local local(canvas, centre, rotation);
   // A cherry petal: round sides, a small notch at the tip; its base at the origin.
   const double l = length;
-  QPainterPath petal;
-  petal.moveTo(0, l * 0.5);
-  petal.cubicTo(-l * 0.55, l * 0.2, -l * 0.5, -l * 0.42, -l * 0.14, -l * 0.5);
-  petal.lineTo(0, -l * 0.36);
-  petal.lineTo(l * 0.14, -l * 0.5);
-  petal.cubicTo(l * 0.5, -l * 0.42, l * 0.55, l * 0.2, 0, l * 0.5);
-  QLinearGradient shade(0, l * 0.5, 0, -l * 0.5);
-  shade.setColorAt(0, colour.lighter(118));
-  shade.setColorAt(1, colour);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(shade);
-  painter.drawPath(petal);
+  Path petal;
+  petal.MoveTo({0, l * 0.5});
+  petal.CubicTo({-l * 0.55, l * 0.2}, {-l * 0.5, -l * 0.42}, {-l * 0.14, -l * 0.5});
+  petal.LineTo({0, -l * 0.36});
+  petal.LineTo({l * 0.14, -l * 0.5});
+  petal.CubicTo({l * 0.5, -l * 0.42}, {l * 0.55, l * 0.2}, {0, l * 0.5});
+  Paint shade = Paint::Linear({0, l * 0.5}, {0, -l * 0.5});
+  shade.SetColorAt(0, colour.lighter(118));
+  shade.SetColorAt(1, colour);
+  canvas.Fill(petal, shade);
 }
 
-void DrawBlossom(QPainter& painter, QPointF centre, double radius, double rotation) {
+void DrawBlossom(Canvas& canvas, QPointF centre, double radius, double rotation) {
   const QColor petal(255, 176, 200);
   for (int i = 0; i < 5; ++i) {
     const double a = rotation + i * 72.0;
-    DrawPetal(painter, centre + Polar(radius * 0.5, a), radius, a, petal);
+    DrawPetal(canvas, centre + Polar(radius * 0.5, a), radius, a, petal);
   }
-  DrawGlow(painter, centre, radius * 0.45, QColor(255, 236, 150, 255));
-  painter.setBrush(QColor(214, 60, 110));
-  painter.drawEllipse(centre, radius * 0.14, radius * 0.14);
+  DrawGlow(canvas, centre, radius * 0.45, QColor(255, 236, 150, 255));
+  canvas.FillCircle(centre, radius * 0.14, QColor(214, 60, 110));
 }
 
-void DrawGrassBlade(QPainter& painter, QPointF base, double height, double up, double bend,
+void DrawGrassBlade(Canvas& canvas, QPointF base, double height, double up, double bend,
                     const QColor& colour) {
-  const Local local(painter, base, up);
+  const Local local(canvas, base, up);
   const double width = std::max(0.9, height * 0.13);
-  QPainterPath blade;
-  blade.moveTo(-width / 2, 0);
-  blade.quadTo(-width * 0.3, -height * 0.6, bend, -height);
-  blade.quadTo(width * 0.5, -height * 0.55, width / 2, 0);
-  blade.closeSubpath();
-  QLinearGradient shade(0, 0, 0, -height);
-  shade.setColorAt(0, colour.darker(160));
-  shade.setColorAt(1, colour.lighter(115));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(shade);
-  painter.drawPath(blade);
+  Path blade;
+  blade.MoveTo({-width / 2, 0});
+  blade.QuadTo({-width * 0.3, -height * 0.6}, {bend, -height});
+  blade.QuadTo({width * 0.5, -height * 0.55}, {width / 2, 0});
+  blade.Close();
+  Paint shade = Paint::Linear({0, 0}, {0, -height});
+  shade.SetColorAt(0, colour.darker(160));
+  shade.SetColorAt(1, colour.lighter(115));
+  canvas.Fill(blade, shade);
 }
 
-void DrawFirework(QPainter& painter, QPointF centre, double radius, const QColor& colour, int rays,
+void DrawFirework(Canvas& canvas, QPointF centre, double radius, const QColor& colour, int rays,
                   double rotation) {
   QColor halo = colour;
   halo.setAlpha(90);
-  DrawGlow(painter, centre, radius * 1.1, halo);
-  const Local local(painter, centre, rotation);
+  DrawGlow(canvas, centre, radius * 1.1, halo);
+  const Local local(canvas, centre, rotation);
   const double width = std::max(0.6, radius / 11);
   for (int ray = 0; ray < rays; ++ray) {
     const double a = ray * 360.0 / rays;
-    painter.setPen(RoundPen(colour, width));
-    painter.drawLine(Polar(radius * 0.3, a), Polar(radius * 0.82, a));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour.lighter(130));
-    painter.drawEllipse(Polar(radius, a), width * 1.1, width * 1.1);
+    canvas.StrokeLine(Polar(radius * 0.3, a), Polar(radius * 0.82, a), width, colour);
+    canvas.FillCircle(Polar(radius, a), width * 1.1, colour.lighter(130));
     if (radius < 8) continue;
     // A second, inner ring of sparks between the rays.
-    painter.setBrush(QColor(255, 246, 214));
-    painter.drawEllipse(Polar(radius * 0.55, a + 180.0 / rays), width * 0.8, width * 0.8);
+    canvas.FillCircle(Polar(radius * 0.55, a + 180.0 / rays), width * 0.8, QColor(255, 246, 214));
   }
-  painter.setBrush(QColor(255, 250, 225));
-  painter.drawEllipse(QPointF(0, 0), width * 1.2, width * 1.2);
+  canvas.FillCircle(QPointF(0, 0), width * 1.2, QColor(255, 250, 225));
 }
 
-void DrawGrassEar(QPainter& painter, QPointF base, double height, double up, double bend) {
-  const Local local(painter, base, up);
+void DrawGrassEar(Canvas& canvas, QPointF base, double height, double up, double bend) {
+  const Local local(canvas, base, up);
   const QColor stem(170, 146, 90);
   const QColor plume(240, 228, 192, 220);
   const double width = std::max(height < 14 ? 0.9 : 0.6, height * 0.03);
-  QPainterPath path;
-  path.moveTo(0, 0);
-  path.quadTo(0, -height * 0.7, bend, -height);
-  painter.setPen(RoundPen(stem, width));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(path);
+  Path path;
+  path.MoveTo({0, 0});
+  path.QuadTo({0, -height * 0.7}, {bend, -height});
+  canvas.Stroke(path, width, stem);
   // The plume: fine strands hanging from the upper part of the stem towards its bow.
   const int strands = height < 14 ? 5 : 14;
   const double droop = bend >= 0 ? 1.0 : -1.0;
   for (int i = 0; i < strands; ++i) {
     const double t = 0.55 + 0.45 * i / (strands - 1);
-    const QPointF at = path.pointAtPercent(t);
-    const double along = -path.angleAtPercent(t) * kDegree;  // the stem's direction, y down
+    const QPointF at = path.PointAtFraction(t);
+    const QPointF along = path.DirectionAtFraction(t);  // the stem's direction, y down
     const double spread = (i % 2 == 0 ? 0.35 : 0.75) * droop;
-    const double out = along + std::numbers::pi + spread;  // hanging back down the stem
+    // Hanging back down the stem, turned by `spread` radians.
+    const double c = portable::Cos(spread);
+    const double sn = portable::Sin(spread);
+    const QPointF out(-(along.x() * c - along.y() * sn), -(along.x() * sn + along.y() * c));
     const double length = height * (0.26 - 0.16 * (t - 0.55) / 0.45);
-    const QPointF end = at + QPointF(std::cos(out) * length, std::sin(out) * length);
-    QPainterPath strand;
-    strand.moveTo(at);
-    strand.quadTo(at + (end - at) * 0.5 + QPointF(droop * length * 0.15, 0), end);
-    painter.setPen(RoundPen(plume, width * 1.3));
-    painter.drawPath(strand);
+    const QPointF end = at + out * length;
+    Path strand;
+    strand.MoveTo(at);
+    strand.QuadTo(at + (end - at) * 0.5 + QPointF(droop * length * 0.15, 0), end);
+    canvas.Stroke(strand, width * 1.3, plume);
   }
 }
 
-void DrawMapleLeaf(QPainter& painter, QPointF centre, double radius, double rotation, const QColor& colour) {
-  const Local local(painter, centre, rotation);
+void DrawMapleLeaf(Canvas& canvas, QPointF centre, double radius, double rotation, const QColor& colour) {
+  const Local local(canvas, centre, rotation);
   if (radius < kTinyRadius) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(QPointF(0, 0), radius * 0.75, radius * 0.75);
+    canvas.FillCircle(QPointF(0, 0), radius * 0.75, colour);
     return;
   }
   // Five pointed lobes round the stem's end, the middle one the longest.
   const double lobes[5][2] = {{-115, 0.62}, {-55, 0.92}, {0, 1.0}, {55, 0.92}, {115, 0.62}};
-  QPainterPath leaf;
-  leaf.moveTo(Polar(radius * 0.3, 180));
+  Path leaf;
+  leaf.MoveTo(Polar(radius * 0.3, 180));
   for (int i = 0; i < 5; ++i) {
     const double a = lobes[i][0];
     const double r = lobes[i][1] * radius;
-    leaf.lineTo(Polar(r * 0.55, a - 16));
-    leaf.lineTo(Polar(r, a));
-    leaf.lineTo(Polar(r * 0.55, a + 16));
-    leaf.lineTo(Polar(radius * 0.3, a + 28));
+    leaf.LineTo(Polar(r * 0.55, a - 16));
+    leaf.LineTo(Polar(r, a));
+    leaf.LineTo(Polar(r * 0.55, a + 16));
+    leaf.LineTo(Polar(radius * 0.3, a + 28));
   }
-  leaf.closeSubpath();
-  QRadialGradient shade(QPointF(0, 0), radius);
-  shade.setColorAt(0, colour.lighter(125));
-  shade.setColorAt(1, colour.darker(115));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(shade);
-  painter.drawPath(leaf);
-  painter.setPen(RoundPen(colour.darker(150), std::max(0.5, radius / 10)));
-  painter.drawLine(QPointF(0, radius * 0.2), QPointF(0, radius * 0.75));
+  leaf.Close();
+  Paint shade = Paint::Radial(QPointF(0, 0), radius);
+  shade.SetColorAt(0, colour.lighter(125));
+  shade.SetColorAt(1, colour.darker(115));
+  canvas.Fill(leaf, shade);
+  canvas.StrokeLine(QPointF(0, radius * 0.2), QPointF(0, radius * 0.75), std::max(0.5, radius / 10),
+                    colour.darker(150));
 }
 
 namespace {
@@ -292,7 +267,7 @@ const QColor kStarlight(255, 244, 196);
 const QColor kPetal(255, 178, 204);
 const QColor kPalePetal(255, 220, 232);
 
-void DrawWinter(QPainter& painter, const DialGeometry& dial, double s) {
+void DrawWinter(Canvas& canvas, const DialGeometry& dial, double s) {
   const Place flakes[] = {
       {12, 0.15, 0.6, 9.0, 10, true}, {1, -0.1, 0.3, 7.5, 25, false},  {12, -0.7, 0.08, 4.2, 0, false},
       {1, 0.45, 0.95, 4.8, 5, false}, {1, 0.95, 0.25, 3.6, 15, false}, {12, 0.95, 1.02, 3.4, 20, false},
@@ -303,21 +278,21 @@ void DrawWinter(QPainter& painter, const DialGeometry& dial, double s) {
   };
   for (const Place& p : flakes) {
     if (Shown(dial, p)) {
-      DrawSnowflake(painter, At(dial, p), SizeOf(dial, p, s), p.turn, p.size > 5 ? kSnow : kIce);
+      DrawSnowflake(canvas, At(dial, p), SizeOf(dial, p, s), p.turn, p.size > 5 ? kSnow : kIce);
     }
   }
   for (const Place& p : sparkles) {
-    if (Shown(dial, p)) DrawSparkle(painter, At(dial, p), SizeOf(dial, p, s), kStarlight);
+    if (Shown(dial, p)) DrawSparkle(canvas, At(dial, p), SizeOf(dial, p, s), kStarlight);
   }
 }
 
-void DrawSpring(QPainter& painter, const DialGeometry& dial, double s) {
+void DrawSpring(Canvas& canvas, const DialGeometry& dial, double s) {
   const Place blossom{3, 0.0, 0.5, 10.0, 8, true};
-  DrawBlossom(painter, At(dial, blossom), SizeOf(dial, blossom, s) * (dial.simplified ? 1.2 : 1.0),
+  DrawBlossom(canvas, At(dial, blossom), SizeOf(dial, blossom, s) * (dial.simplified ? 1.2 : 1.0),
               blossom.turn);
   if (!dial.simplified) {
-    DrawBlossom(painter, GapSpot(dial, 2, 0.35, 0.95).at, 6.5 * s, 30);
-    DrawBlossom(painter, GapSpot(dial, 4, -0.25, 0.1).at, 5.5 * s, 50);
+    DrawBlossom(canvas, GapSpot(dial, 2, 0.35, 0.95).at, 6.5 * s, 30);
+    DrawBlossom(canvas, GapSpot(dial, 4, -0.25, 0.1).at, 5.5 * s, 50);
   }
   const Place petals[] = {
       {2, -0.2, 0.3, 6.5, 40, true},    {2, 0.6, 0.45, 5.5, 75, false},    {2, -0.7, 0.75, 4.6, -20, false},
@@ -327,13 +302,13 @@ void DrawSpring(QPainter& painter, const DialGeometry& dial, double s) {
   };
   for (const Place& p : petals) {
     if (Shown(dial, p)) {
-      DrawPetal(painter, At(dial, p), SizeOf(dial, p, s), p.turn,
+      DrawPetal(canvas, At(dial, p), SizeOf(dial, p, s), p.turn,
                 static_cast<int>(p.turn) % 3 == 0 ? kPalePetal : kPetal);
     }
   }
 }
 
-void DrawEarlySummer(QPainter& painter, const DialGeometry& dial, double s) {
+void DrawEarlySummer(Canvas& canvas, const DialGeometry& dial, double s) {
   // A meadow along the bezel from past 5 to past 6, tallest between them.
   const QColor greens[] = {QColor(72, 178, 72), QColor(112, 206, 84), QColor(46, 146, 70),
                            QColor(140, 216, 96)};
@@ -345,12 +320,12 @@ void DrawEarlySummer(QPainter& painter, const DialGeometry& dial, double s) {
     // Tall in the gap, short under the numeral 6 and beyond it.
     const double tall = across < 0.9 ? 1.0 - 0.25 * std::abs(across) : across < 1.5 ? 0.42 : 0.55;
     const double height = (dial.simplified ? 16.0 * tall : random.Uniform(18.0, 28.0) * tall) * s;
-    DrawGrassBlade(painter, foot.at, height, foot.angle + 180 + random.Uniform(-16, 16),
+    DrawGrassBlade(canvas, foot.at, height, foot.angle + 180 + random.Uniform(-16, 16),
                    random.Uniform(-0.35, 0.35) * height, greens[i % 4]);
   }
 }
 
-void DrawSummer(QPainter& painter, const DialGeometry& dial, double s) {
+void DrawSummer(Canvas& canvas, const DialGeometry& dial, double s) {
   struct Burst {
     Place place;
     QColor colour;
@@ -367,11 +342,11 @@ void DrawSummer(QPainter& painter, const DialGeometry& dial, double s) {
   for (const Burst& b : bursts) {
     if (!Shown(dial, b.place)) continue;
     const int rays = dial.simplified ? 8 : b.rays;
-    DrawFirework(painter, At(dial, b.place), SizeOf(dial, b.place, s), b.colour, rays, b.place.turn);
+    DrawFirework(canvas, At(dial, b.place), SizeOf(dial, b.place, s), b.colour, rays, b.place.turn);
   }
 }
 
-void DrawMoonViewing(QPainter& painter, const DialGeometry& dial, double s) {
+void DrawMoonViewing(Canvas& canvas, const DialGeometry& dial, double s) {
   // Ears of grass between 8 and 9, bowing towards the 9.
   const QColor leaf(120, 150, 70);
   const double ears[][3] = {{-0.6, 30, 7}, {-0.1, 37, 9}, {0.4, 33, 8}, {0.85, 24, 6}};
@@ -380,13 +355,13 @@ void DrawMoonViewing(QPainter& painter, const DialGeometry& dial, double s) {
     const double* ear = ears[dial.simplified ? 1 : i];
     const Spot foot = FootSpot(dial, 8, ear[0]);
     if (!dial.simplified) {
-      DrawGrassBlade(painter, foot.at, ear[1] * 0.45 * s, foot.angle + 180 - 30, -ear[2] * 0.5 * s, leaf);
+      DrawGrassBlade(canvas, foot.at, ear[1] * 0.45 * s, foot.angle + 180 - 30, -ear[2] * 0.5 * s, leaf);
     }
-    DrawGrassEar(painter, foot.at, ear[1] * s, foot.angle + 180 + ear[0] * 6, ear[2] * s);
+    DrawGrassEar(canvas, foot.at, ear[1] * s, foot.angle + 180 + ear[0] * 6, ear[2] * s);
   }
 }
 
-void DrawAutumn(QPainter& painter, const DialGeometry& dial, double s) {
+void DrawAutumn(Canvas& canvas, const DialGeometry& dial, double s) {
   const QColor red(218, 50, 38);
   const QColor orange(242, 130, 36);
   const QColor yellow(248, 200, 54);
@@ -404,7 +379,7 @@ void DrawAutumn(QPainter& painter, const DialGeometry& dial, double s) {
   };
   for (const Leaf& l : leaves) {
     if (Shown(dial, l.place)) {
-      DrawMapleLeaf(painter, At(dial, l.place), SizeOf(dial, l.place, s), l.place.turn, l.colour);
+      DrawMapleLeaf(canvas, At(dial, l.place), SizeOf(dial, l.place, s), l.place.turn, l.colour);
     }
   }
   const Place stars[] = {
@@ -413,42 +388,41 @@ void DrawAutumn(QPainter& painter, const DialGeometry& dial, double s) {
   };
   for (const Place& p : stars) {
     if (Shown(dial, p)) {
-      DrawStar(painter, At(dial, p), SizeOf(dial, p, s), p.turn, kStarlight);
+      DrawStar(canvas, At(dial, p), SizeOf(dial, p, s), p.turn, kStarlight);
     }
   }
 }
 
 // Faint stars sprinkled over the sky of the ring, away from the numerals.
-void DrawStarField(QPainter& painter, const DialGeometry& dial, double s) {
+void DrawStarField(Canvas& canvas, const DialGeometry& dial, double s) {
   if (dial.simplified) return;
   Random random(1);
   const int stars = dial.size >= 240 ? 70 : 30;
-  painter.setPen(Qt::NoPen);
   for (int i = 0; i < stars; ++i) {
     const double angle = random.Uniform(0, 360);
     const double radius = random.Uniform(dial.RingInner() + 2 * s, dial.bezelInner - 2 * s);
     const double brightness = random.Uniform(0.25, 0.75);
     const double nearest = std::remainder(angle, 30.0);
     if (std::abs(nearest) < 8 && std::abs(radius - dial.numeralRadius) < dial.numeralHeight * 0.7) continue;
-    painter.setBrush(QColor(230, 236, 255, static_cast<int>(255 * brightness)));
+    const QColor colour(230, 236, 255, static_cast<int>(255 * brightness));
     const double dot = std::max(0.45, random.Uniform(0.4, 0.8) * s);
-    painter.drawEllipse(dial.At(radius, angle), dot, dot);
+    canvas.FillCircle(dial.At(radius, angle), dot, colour);
   }
 }
 
 }  // namespace
 
-void DrawSeasons(QPainter& painter, const DialGeometry& dial) {
+void DrawSeasons(Canvas& canvas, const DialGeometry& dial) {
   // Ornament sizes are given for the 240-pixel picture; the smaller pictures enlarge them a little
   // so that they stay recognisable.
   const double s = dial.size >= 240 ? 1.0 : dial.size >= 120 ? 0.56 : 0.32;
-  DrawStarField(painter, dial, s);
-  DrawWinter(painter, dial, s);
-  DrawSpring(painter, dial, s);
-  DrawEarlySummer(painter, dial, s);
-  DrawSummer(painter, dial, s);
-  DrawMoonViewing(painter, dial, s);
-  DrawAutumn(painter, dial, s);
+  DrawStarField(canvas, dial, s);
+  DrawWinter(canvas, dial, s);
+  DrawSpring(canvas, dial, s);
+  DrawEarlySummer(canvas, dial, s);
+  DrawSummer(canvas, dial, s);
+  DrawMoonViewing(canvas, dial, s);
+  DrawAutumn(canvas, dial, s);
 }
 
 }  // namespace lunacron::pictures

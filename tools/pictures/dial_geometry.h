@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QPointF>
-#include <cmath>
 #include <numbers>
+
+#include "tools/pictures/portable_math.h"
 
 namespace lunacron::pictures {
 
@@ -23,7 +24,7 @@ struct DialGeometry {
   // The point at `radius` and `degrees` clockwise from the top.
   QPointF At(double radius, double degrees) const {
     const double a = degrees * std::numbers::pi / 180.0;
-    return Centre() + QPointF(radius * std::sin(a), -radius * std::cos(a));
+    return Centre() + QPointF(radius * portable::Sin(a), -radius * portable::Cos(a));
   }
   // The angle of month m's numeral, degrees clockwise from the top.
   static double MonthAngle(int month) { return (month - 1) * 30.0; }

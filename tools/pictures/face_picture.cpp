@@ -1,16 +1,15 @@
 #include "tools/pictures/face_picture.h"
 
-#include <QConicalGradient>
-#include <QPainter>
-#include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
 
+#include "tools/pictures/canvas.h"
 #include "tools/pictures/decorations.h"
 #include "tools/pictures/dial_geometry.h"
 #include "tools/pictures/disc_pixels.h"
 #include "tools/pictures/moon_photo.h"
 #include "tools/pictures/numerals.h"
+#include "tools/pictures/portable_math.h"
 
 namespace lunacron::pictures {
 
@@ -25,47 +24,41 @@ const QColor kSky[12] = {
     {12, 32, 78}, {18, 26, 74}, {34, 24, 66}, {50, 22, 54}, {44, 22, 60}, {28, 26, 72},
 };
 
-void DrawDisc(QPainter& painter, QPointF centre, double radius, const QBrush& brush) {
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(brush);
-  painter.drawEllipse(centre, radius, radius);
-}
-
-void DrawBezel(QPainter& painter, const DialGeometry& dial) {
+void DrawBezel(Canvas& canvas, const DialGeometry& dial) {
   // Brushed gold: light and dark bands round the circle, as if lit from the top left.
-  QConicalGradient gold(dial.Centre(), 135);
+  Paint gold = Paint::Conical(dial.Centre(), 135);
   const QColor light(250, 222, 132);
   const QColor dark(150, 110, 20);
   const QColor mid(206, 166, 52);
-  gold.setColorAt(0.0, light);
-  gold.setColorAt(0.25, mid);
-  gold.setColorAt(0.5, dark);
-  gold.setColorAt(0.75, mid);
-  gold.setColorAt(1.0, light);
-  DrawDisc(painter, dial.Centre(), dial.outer, gold);
+  gold.SetColorAt(0.0, light);
+  gold.SetColorAt(0.25, mid);
+  gold.SetColorAt(0.5, dark);
+  gold.SetColorAt(0.75, mid);
+  gold.SetColorAt(1.0, light);
+  canvas.FillCircle(dial.Centre(), dial.outer, gold);
   // A dark line between the bezel and the sky.
-  DrawDisc(painter, dial.Centre(), dial.bezelInner, QColor(40, 26, 4));
+  canvas.FillCircle(dial.Centre(), dial.bezelInner, QColor(40, 26, 4));
 }
 
-void DrawSky(QPainter& painter, const DialGeometry& dial) {
-  // Qt's conical gradient runs counter-clockwise from 3 o'clock; month m sits at
+void DrawSky(Canvas& canvas, const DialGeometry& dial) {
+  // The conical paint runs counter-clockwise from 3 o'clock; month m sits at
   // (m - 1) * 30 degrees clockwise from the top.
-  QConicalGradient tint(dial.Centre(), 90);
+  Paint tint = Paint::Conical(dial.Centre(), 90);
   for (int month = 1; month <= 12; ++month) {
     const double stop = std::fmod(360.0 - DialGeometry::MonthAngle(month), 360.0) / 360.0;
-    tint.setColorAt(stop, kSky[month - 1]);
+    tint.SetColorAt(stop, kSky[month - 1]);
   }
-  tint.setColorAt(1.0, kSky[0]);
+  tint.SetColorAt(1.0, kSky[0]);
   const double sky = dial.bezelInner - std::max(0.6, dial.size / 200.0);
-  DrawDisc(painter, dial.Centre(), sky, tint);
+  canvas.FillCircle(dial.Centre(), sky, tint);
   // Deeper towards the bezel, lighter towards the moon.
-  QRadialGradient depth(dial.Centre(), sky);
+  Paint depth = Paint::Radial(dial.Centre(), sky);
   const double inner = dial.RingInner() / sky;
-  depth.setColorAt(0, QColor(120, 140, 200, 70));
-  depth.setColorAt(inner, QColor(120, 140, 200, 40));
-  depth.setColorAt(std::min(1.0, inner + (1 - inner) * 0.45), QColor(0, 0, 0, 0));
-  depth.setColorAt(1, QColor(0, 0, 16, 120));
-  DrawDisc(painter, dial.Centre(), sky, depth);
+  depth.SetColorAt(0, QColor(120, 140, 200, 70));
+  depth.SetColorAt(inner, QColor(120, 140, 200, 40));
+  depth.SetColorAt(std::min(1.0, inner + (1 - inner) * 0.45), QColor(0, 0, 0, 0));
+  depth.SetColorAt(1, QColor(0, 0, 16, 120));
+  canvas.FillCircle(dial.Centre(), sky, depth);
 }
 
 NumeralStyle NumeralStyleFor(const DialGeometry& dial) {
@@ -91,25 +84,25 @@ NumeralStyle NumeralStyleFor(const DialGeometry& dial) {
   return style;
 }
 
-void DrawNumerals(QPainter& painter, const DialGeometry& dial) {
+void DrawNumerals(Canvas& canvas, const DialGeometry& dial) {
   const NumeralStyle style = NumeralStyleFor(dial);
   for (int month = 1; month <= 12; ++month) {
-    DrawNumeral(painter, month, dial.At(dial.numeralRadius, DialGeometry::MonthAngle(month)), style);
+    DrawNumeral(canvas, month, dial.At(dial.numeralRadius, DialGeometry::MonthAngle(month)), style);
   }
 }
 
-void DrawMoonSurround(QPainter& painter, const DialGeometry& dial) {
+void DrawMoonSurround(Canvas& canvas, const DialGeometry& dial) {
   // A light glow round a thin black circle.
   const double rim = dial.moon + dial.blackRim;
   const double outer = rim + dial.glow;
-  QRadialGradient glow(dial.Centre(), outer);
+  Paint glow = Paint::Radial(dial.Centre(), outer);
   const double start = rim / outer;
-  glow.setColorAt(0, QColor(255, 250, 228, 235));
-  glow.setColorAt(start, QColor(255, 250, 228, 235));
-  glow.setColorAt(start + (1 - start) * 0.35, QColor(250, 236, 190, 120));
-  glow.setColorAt(1, QColor(240, 220, 170, 0));
-  DrawDisc(painter, dial.Centre(), outer, glow);
-  DrawDisc(painter, dial.Centre(), rim, Qt::black);
+  glow.SetColorAt(0, QColor(255, 250, 228, 235));
+  glow.SetColorAt(start, QColor(255, 250, 228, 235));
+  glow.SetColorAt(start + (1 - start) * 0.35, QColor(250, 236, 190, 120));
+  glow.SetColorAt(1, QColor(240, 220, 170, 0));
+  canvas.FillCircle(dial.Centre(), outer, glow);
+  canvas.FillCircle(dial.Centre(), rim, Qt::black);
 }
 
 QRgb GreyPixel(double grey) {
@@ -130,7 +123,7 @@ void DrawPhotograph(QImage& picture, const MoonMap& map, const DialGeometry& dia
         line[column] = GreyPixel(grey);
         continue;
       }
-      const double reach = std::hypot(column + 0.5 - dial.Centre().x(), row + 0.5 - dial.Centre().y());
+      const double reach = portable::Hypot(column + 0.5 - dial.Centre().x(), row + 0.5 - dial.Centre().y());
       if (reach > dial.moon + 1) continue;
       int inside = 0;
       for (int sy = 0; sy < kEdgeSamples; ++sy) {
@@ -155,17 +148,13 @@ void DrawPhotograph(QImage& picture, const MoonMap& map, const DialGeometry& dia
 
 QImage DrawFacePicture(const MoonMap& map, int size) {
   const DialGeometry dial = DialGeometryFor(size);
-  QImage picture(size, size, QImage::Format_RGB32);
-  picture.fill(kCornerGrey);
-  {
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawBezel(painter, dial);
-    DrawSky(painter, dial);
-    DrawMoonSurround(painter, dial);
-    DrawSeasons(painter, dial);
-    DrawNumerals(painter, dial);
-  }
+  Canvas canvas(size, size, kCornerGrey);
+  DrawBezel(canvas, dial);
+  DrawSky(canvas, dial);
+  DrawMoonSurround(canvas, dial);
+  DrawSeasons(canvas, dial);
+  DrawNumerals(canvas, dial);
+  QImage picture = canvas.ToImage(QImage::Format_RGB32);
   DrawPhotograph(picture, map, dial);
   return picture;
 }

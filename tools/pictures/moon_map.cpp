@@ -25,12 +25,14 @@ MoonMap::MoonMap(int width, int height, std::vector<float> grey)
 MoonMap MoonMap::Load(const QString& path) {
   QImage image(path);
   if (image.isNull()) return {};
-  image = image.convertToFormat(QImage::Format_Grayscale8);
+  // The grey in integer steps here rather than through Qt's colour conversion; the map is grey,
+  // so this is each pixel's one value.
+  image = image.convertToFormat(QImage::Format_RGB32);
   std::vector<float> grey(static_cast<std::size_t>(image.width()) * image.height());
   for (int row = 0; row < image.height(); ++row) {
-    const uchar* line = image.constScanLine(row);
+    const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
     for (int column = 0; column < image.width(); ++column) {
-      grey[static_cast<std::size_t>(row) * image.width() + column] = line[column];
+      grey[static_cast<std::size_t>(row) * image.width() + column] = static_cast<float>(qGray(line[column]));
     }
   }
   const MoonMap raw(image.width(), image.height(), std::move(grey));

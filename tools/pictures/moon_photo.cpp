@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/pictures/portable_math.h"
+
 namespace lunacron::pictures {
 
 namespace {
@@ -31,7 +33,7 @@ int ReductionFactor(const MoonMap& map, double wanted) {
 
 double Tone(double grey) {
   const double t = std::clamp((grey - kInputLow) / (kInputHigh - kInputLow), 0.0, 1.0);
-  return kOutputLow + (kOutputHigh - kOutputLow) * std::pow(t, kGamma);
+  return kOutputLow + (kOutputHigh - kOutputLow) * portable::Pow(t, kGamma);
 }
 
 }  // namespace
@@ -45,20 +47,21 @@ GreyPicture RenderMoonPhoto(const MoonMap& map, int size, QPointF centre, double
   GreyPicture photo{size, std::vector<double>(static_cast<std::size_t>(size) * size)};
   for (int row = 0; row < size; ++row) {
     for (int column = 0; column < size; ++column) {
-      const double reach = std::hypot(column + 0.5 - centre.x(), row + 0.5 - centre.y());
+      const double reach = portable::Hypot(column + 0.5 - centre.x(), row + 0.5 - centre.y());
       if (reach > radius + kBeyondLimb) continue;
       double sum = 0;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
           double x = (column + (sx + 0.5) / kSamples - centre.x()) / radius;
           double y = -(row + (sy + 0.5) / kSamples - centre.y()) / radius;
-          const double r = std::hypot(x, y);
+          const double r = portable::Hypot(x, y);
           if (r > 1) {
             x /= r;
             y /= r;
           }
           const double z = std::sqrt(std::max(0.0, 1 - x * x - y * y));
-          sum += reduced.Sample(std::asin(std::clamp(y, -1.0, 1.0)) * kDegrees, std::atan2(x, z) * kDegrees);
+          sum += reduced.Sample(portable::Asin(std::clamp(y, -1.0, 1.0)) * kDegrees,
+                                portable::Atan2(x, z) * kDegrees);
         }
       }
       photo.grey[static_cast<std::size_t>(row) * size + column] = Tone(sum / (kSamples * kSamples));

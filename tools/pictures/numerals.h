@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointF>
+
+#include "tools/pictures/canvas.h"
+#include "tools/pictures/path.h"
 
 namespace lunacron::pictures {
 
@@ -13,7 +14,7 @@ constexpr double kDigitHeight = 10.0;
 // The centre line of a whole number's digits, drawn as vector strokes so that no font is
 // needed: each digit in a box kDigitHeight high, the boxes side by side, the whole centred
 // on the origin.
-QPainterPath NumeralPath(int number);
+Path NumeralPath(int number);
 
 // How a numeral is drawn: a light figure with a coloured edge over a soft shadow.
 struct NumeralStyle {
@@ -26,6 +27,6 @@ struct NumeralStyle {
   QPointF shadowOffset;
 };
 
-void DrawNumeral(QPainter& painter, int number, QPointF centre, const NumeralStyle& style);
+void DrawNumeral(Canvas& canvas, int number, QPointF centre, const NumeralStyle& style);
 
 }  // namespace lunacron::pictures

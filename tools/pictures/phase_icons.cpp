@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "tools/pictures/portable_math.h"
+
 namespace lunacron::pictures {
 
 namespace {
@@ -43,7 +45,7 @@ bool IsLit(double f, int column, int row, bool rimmed) {
   const double half = rimmed ? InteriorHalfWidth(row) : kPhaseIconRowWidths[row] / 2.0;
   if (half <= 0) return false;
   const double x = (column + 0.5 - kPhaseIconSize / 2.0) / half;
-  const double terminator = std::cos(2 * std::numbers::pi * f);
+  const double terminator = portable::Cos(2 * std::numbers::pi * f);
   return f <= 0.5 ? x > terminator : -x > terminator;
 }
 

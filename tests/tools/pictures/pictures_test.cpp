@@ -138,7 +138,8 @@ class PicturesTest : public QObject {
       for (int dy = -static_cast<int>(reach); dy <= reach; ++dy) {
         for (int dx = -static_cast<int>(reach); dx <= reach; ++dx) {
           const QRgb c = face.pixel(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
-          if (qRed(c) > 225 && qGreen(c) > 215 && qBlue(c) > 170 && qBlue(c) + 10 < qRed(c)) return true;
+          // Mostly the light figure (255, 250, 232) rather than its gold edge (214, 170, 48).
+          if (qRed(c) > 225 && qGreen(c) > 205 && qBlue(c) > 150 && qBlue(c) + 10 < qRed(c)) return true;
         }
       }
       return false;
