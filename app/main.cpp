@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/moon_info_command.h"
 #include "app/render_command.h"
+#include "version/program_version.h"
 
 using namespace lunacron;
 
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
       std::fputs(UsageText().c_str(), stdout);
       return 0;
     case Command::Version:
-      std::printf("Lunacron %s\n", LUNACRON_VERSION);
+      std::printf("Lunacron %s\n", ProgramVersion().c_str());
       return 0;
     case Command::Render: {
       KeepQtQuiet();

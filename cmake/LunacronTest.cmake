@@ -20,7 +20,7 @@ endmacro()
 function(lunacron_add_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
-  lunacron_warnings(${T_NAME})
+  lunacron_target_options(${T_NAME})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE
     LUNACRON_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LUNACRON_PROGRAM_DIR="${LUNACRON_PROGRAM_DIR}")

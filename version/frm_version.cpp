@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "version/version_line.h"
+#include "version/program_version.h"
 
 namespace lunacron {
 

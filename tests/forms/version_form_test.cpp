@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "support/direct_delivery.h"
 #include "version/frm_version.h"
-#include "version/version_line.h"
+#include "version/program_version.h"
 
 using namespace lunacron;
 using ::testing::ElementsAre;
@@ -258,7 +259,7 @@ TEST_F(VersionFormTest, ShowVersionFillsAndShowsTheBoxWithTheIconAndHidesTheBeta
   form->SetIcon(icon);
   form->SHOWVERSION("ルナクロン", 0);
   EXPECT_EQ(view->title, "ルナクロン");
-  EXPECT_EQ(view->version, "Version 1.0.58");
+  EXPECT_EQ(view->version, "Version " + ProgramVersion());  // the version --version prints
   EXPECT_FALSE(view->beta);
   EXPECT_TRUE(view->shown);
   EXPECT_EQ(view->picture, icon);
@@ -300,6 +301,14 @@ TEST_F(VersionFormTest, FacePictureSitsUnstretchedCentredAndEndsAboveTheTitle) {
 TEST(VersionLineTest, NumbersWithoutLeadingZeros) {
   EXPECT_EQ(VersionLine(1, 0, 58), "Version 1.0.58");
   EXPECT_EQ(VersionLine(2, 10, 3), "Version 2.10.3");  // version 2.10.0003
+}
+
+TEST(VersionLineTest, ProgramVersionIsThreeNumbersAndTheBoxShowsThem) {
+  int major = 0, minor = 0, patch = 0;
+  char after = 0;
+  ASSERT_EQ(std::sscanf(ProgramVersion().c_str(), "%d.%d.%d%c", &major, &minor, &patch, &after), 3)
+      << ProgramVersion();
+  EXPECT_EQ(ProgramVersionLine(), VersionLine(major, minor, patch));
 }
 
 }  // namespace
