@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     case Command::MoonInfo: {
       KeepQtQuiet();
       QCoreApplication app(argc, argv);
-      return RunMoonInfoCommand(line, QCoreApplication::applicationDirPath().toStdString());
+      return RunMoonInfoCommand(line, PlacesOf(QCoreApplication::applicationFilePath().toStdString()));
     }
     case Command::Clock:
       return RunClock(argc, argv);

@@ -3,13 +3,11 @@
 #include <cstdio>
 
 #include "moon/moon_info.h"
-#include "moon/new_moon_table.h"
 #include "qt/system_clock.h"
+#include "window/program_table.h"
 
 namespace lunacron {
 namespace {
-
-constexpr std::string_view kTableFile = "moondata.dat";
 
 // The message's CR LF line ends become the terminal's.
 std::string WithNewlines(const std::string& text) {
@@ -27,10 +25,10 @@ std::string WithNewlines(const std::string& text) {
 
 }  // namespace
 
-int RunMoonInfoCommand(const CommandLine& line, const std::string& programFolder) {
-  std::string folder = programFolder;
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  MoonState moon(LoadNewMoonTable(folder + std::string(kTableFile)));
+int RunMoonInfoCommand(const CommandLine& line, const ProgramPlaces& places) {
+  MoonState moon(ReadProgramTable(places, MadeTable::kInMemoryOnly, [](const std::string& error) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+  }));
   const Instant now = line.at.value_or(SystemClock().Now());
   const std::string text = WithNewlines(MoonInfoText(moon, now)) + "\n";
   std::fwrite(text.data(), 1, text.size(), stdout);

@@ -41,7 +41,7 @@ int RunRenderCommand(const CommandLine& line) {
   // The start-up's reads that decide the face, without its writes.
   program.SetIniPath();
   program.SetAppFolder();
-  program.LoadNewMoonTable();
+  program.LoadNewMoonTable(MadeTable::kInMemoryOnly);
   // The per-point drawing path gives the same pixels, so NT is not read.
   program.NowSize =
       line.sizePixels ? SizeClassOfFace(*line.sizePixels).value_or(0) : program.Read(kNowSizeSetting);

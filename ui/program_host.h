@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,8 @@ class ProgramHost {
   virtual void Defer(std::function<void()> work) = 0;
   // Handles pending events for at least the given time (0: only what is pending).
   virtual void ProcessEvents(int minimumMs) = 0;
+  // One line for the user where a desktop program reports what goes wrong: standard error.
+  virtual void ReportError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 };
 
 }  // namespace lunacron

@@ -109,8 +109,10 @@ void frmMain::DrawWatch() { lunacron::DrawWatch(view_->Surface(), program_.Servi
 bool frmMain::LoadUserPicture() {
   const int k = PictureIndex();
   const int n = FacePixels();
+  const std::string& folder = program_.Places().userData;
+  if (folder.empty()) return false;
   for (const char* extension : {".bmp", ".jpg", ".gif"}) {
-    const std::string path = program_.AppFolder + "useimage" + std::to_string(k) + extension;
+    const std::string path = folder + "useimage" + std::to_string(k) + extension;
     std::error_code error;
     // Whatever exists by that name counts; the view refuses what is no regular picture file.
     if (!std::filesystem::exists(PathFromUtf8(path), error)) continue;

@@ -164,7 +164,9 @@ void frmMenu::mnuSetMitikake_Click() { ToggleFaceSetting(kMitikakeSetting, mnuSe
 
 void frmMenu::mnuNT_Click() { mnuNT = !mnuNT; }
 
-void frmMenu::mnuHelp_Click() { program_.Services().shell.ShowHelp(program_.AppFolder + kHelpPage); }
+void frmMenu::mnuHelp_Click() {
+  program_.Services().shell.ShowHelp(program_.Places().sharedData + kHelpPage);
+}
 
 void frmMenu::mnuVersion_Click() {
   frmMain* main = program_.LoadedMain();

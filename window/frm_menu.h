@@ -33,7 +33,7 @@ class frmMenu final {
     kEnd,
   };
 
-  // The help page beside the executable.
+  // The help page beside the executable, or in the shipped data folder when installed.
   static constexpr const char* kHelpPage = "lunacron-help.html";
   // Go around once: 31 frames in about two seconds.
   static constexpr int kGoAroundFrames = 31;

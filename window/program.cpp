@@ -3,9 +3,7 @@
 #include <filesystem>
 
 #include "moon/moon_phase.h"
-#include "moon/new_moon_table.h"
 #include "settings/ini_file.h"
-#include "settings/ini_path.h"
 #include "settings/readings.h"
 #include "settings/utf8_path.h"
 #include "window/frm_main.h"
@@ -28,7 +26,12 @@ Program::~Program() {
   retired_.clear();
 }
 
-void Program::SetIniPath() { IniPath = IniPathFor(services_.host.ExecutablePath()); }
+const ProgramPlaces& Program::Places() const {
+  if (!places_) places_ = PlacesOf(services_.host.ExecutablePath());
+  return *places_;
+}
+
+void Program::SetIniPath() { IniPath = Places().iniPath; }
 
 void Program::SetAppFolder() {
   std::string folder = Utf8FromPath(PathFromUtf8(services_.host.ExecutablePath()).parent_path());
@@ -47,7 +50,17 @@ void Program::WriteSetting(std::string_view section, std::string_view key, std::
   if (settingsTrace) {
     settingsTrace("write " + std::string(section) + "/" + std::string(key) + "=" + std::string(value));
   }
-  WriteIni(IniPath, section, key, value);  // a failed write is ignored
+  // An installed program's settings folder is made at the first write.
+  std::error_code error;
+  if (Places().mode == ProgramMode::kInstalled && !IniPath.empty()) {
+    std::filesystem::create_directories(PathFromUtf8(IniPath).parent_path(), error);
+  }
+  if (WriteIni(IniPath, section, key, value) || writeFailureReported_) return;
+  // The live state goes on unchanged; the user learns once that nothing is kept.
+  writeFailureReported_ = true;
+  services_.host.ReportError("lunacron: cannot write the settings file " +
+                             (IniPath.empty() ? std::string("(no home folder)") : IniPath) +
+                             "; settings changed in this run are not kept");
 }
 
 std::int32_t Program::Read(const WholeNumberSetting& setting) const {
@@ -98,8 +111,9 @@ void Program::Write(const TwipsSetting& setting, double twips) const {
   WriteSetting(setting.section, setting.key, FormatTwips(twips));
 }
 
-void Program::LoadNewMoonTable() {
-  moon_->ReplaceTable(lunacron::LoadNewMoonTable(AppFolder + "moondata.dat"));
+void Program::LoadNewMoonTable(MadeTable made) {
+  moon_->ReplaceTable(ReadProgramTable(
+      Places(), made, [this](const std::string& line) { services_.host.ReportError(line); }));
 }
 
 double Program::MoonPhase(Instant t) { return moon_->MoonPhase(t); }

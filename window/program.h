@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "clock/instant.h"
+#include "settings/program_places.h"
 #include "ui/clock.h"
 #include "ui/clock_window_view.h"
 #include "ui/desktop_shell.h"
@@ -16,6 +18,7 @@
 #include "ui/program_host.h"
 #include "ui/user_store.h"
 #include "window/form_slots.h"
+#include "window/program_table.h"
 #include "window/settings_keys.h"
 
 namespace lunacron {
@@ -61,6 +64,8 @@ class Program final : public EventDelivery {
   int TraySetting = 0;    // 1 while the tray icon is wanted
   int MainLoaded = 0;     // 1 while the clock window is loaded
 
+  // Where the files live, portable or installed, from the running executable's place; told once.
+  const ProgramPlaces& Places() const;
   // IniPath and AppFolder from the running executable's place.
   void SetIniPath();
   void SetAppFolder();
@@ -68,7 +73,8 @@ class Program final : public EventDelivery {
   std::function<void(const std::string&)> settingsTrace;
 
   // The settings file at IniPath, read and written at the moment they are needed,
-  // each setting as its declaration says.
+  // each setting as its declaration says. The first write that fails in a run is
+  // reported on the host's error output; the others are not.
   std::int32_t Read(const WholeNumberSetting& setting) const;
   std::int32_t Read(const SizeClassSetting& setting) const;
   bool Read(const TruthSetting& setting) const;
@@ -82,8 +88,9 @@ class Program final : public EventDelivery {
   void Write(const ExactFlagSetting& setting, bool value) const;
   void Write(const TwipsSetting& setting, double twips) const;
 
-  // The new-moon table and the bracketing new moons of the last phase asked for.
-  void LoadNewMoonTable();
+  // The new-moon table (PlanNewMoonTable) and the bracketing new moons of the last phase asked
+  // for. A table made for the local zone is kept as the user's own unless told otherwise.
+  void LoadNewMoonTable(MadeTable made = MadeTable::kKeep);
   double MoonPhase(Instant t);
   MoonState& Moon();
 
@@ -130,6 +137,8 @@ class Program final : public EventDelivery {
 
   ProgramServices services_;
   FormFactories factories_;
+  mutable std::optional<ProgramPlaces> places_;
+  mutable bool writeFailureReported_ = false;
   std::unique_ptr<MoonState> moon_;
   std::unique_ptr<frmMain> main_;
   std::unique_ptr<frmMenu> menu_;

@@ -99,7 +99,9 @@ class FakeHost final : public ProgramHost {
   std::deque<std::function<void()>> deferred;
   std::function<void()> onProcessEvents;
   std::vector<int> processed;
+  std::vector<std::string> errors;
   std::string ExecutablePath() const override { return executable; }
+  void ReportError(const std::string& line) override { errors.push_back(line); }
   void Quit() override { ++quits; }
   void Defer(std::function<void()> work) override { deferred.push_back(std::move(work)); }
   void ProcessEvents(int minimumMs) override {

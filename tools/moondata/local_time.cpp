@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -14,6 +15,20 @@ namespace {
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr char kDefaultZoneDirectory[] = "/usr/share/zoneinfo";
 constexpr std::array<char, 4> kZoneFileMagic = {'T', 'Z', 'i', 'f'};
+
+constexpr std::string_view kZoneFolderMark = "zoneinfo/";
+
+// The part of a path after its last "zoneinfo/" folder, or the path itself.
+std::string AfterZoneFolder(std::string_view path) {
+  const std::size_t at = path.rfind(kZoneFolderMark);
+  return std::string(at == std::string_view::npos ? path : path.substr(at + kZoneFolderMark.size()));
+}
+
+std::string FirstLine(const std::string& text) {
+  std::string line = text.substr(0, text.find('\n'));
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+  return line;
+}
 
 void SetZone(const char* value) {
   if (value) {
@@ -38,12 +53,40 @@ bool ZoneKnown(const std::string& zone) {
   return file.read(magic.data(), magic.size()) && magic == kZoneFileMagic;
 }
 
-ZoneScope::ZoneScope(const std::string& zone) {
+std::string LocalZoneName(const char* tzVariable, const std::string& localtimeLink,
+                          const std::string& timezoneFile) {
+  if (tzVariable) {
+    std::string_view tz = tzVariable;
+    if (tz.starts_with(':')) tz.remove_prefix(1);
+    return tz.starts_with('/') ? AfterZoneFolder(tz) : std::string(tz);
+  }
+  if (localtimeLink.find(kZoneFolderMark) != std::string::npos) return AfterZoneFolder(localtimeLink);
+  return FirstLine(timezoneFile);
+}
+
+std::string LocalZoneName() {
+  std::string link(4096, '\0');
+  const ssize_t length = ::readlink("/etc/localtime", link.data(), link.size());
+  link.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  std::string timezone;
+  if (link.empty()) {
+    std::ifstream file("/etc/timezone");
+    std::getline(file, timezone);
+  }
+  return LocalZoneName(std::getenv("TZ"), link, timezone);
+}
+
+bool IsJapaneseZone(const std::string& zone) { return zone == "Asia/Tokyo" || zone == "Japan"; }
+
+ZoneScope::ZoneScope(const std::string& zone) : active_(zone != kLocalZone) {
+  if (!active_) return;
   if (const char* current = std::getenv("TZ")) previous_ = current;
   SetZone(zone.c_str());
 }
 
-ZoneScope::~ZoneScope() { SetZone(previous_ ? previous_->c_str() : nullptr); }
+ZoneScope::~ZoneScope() {
+  if (active_) SetZone(previous_ ? previous_->c_str() : nullptr);
+}
 
 LocalHour NearestLocalHour(std::int64_t unixSeconds) {
   const auto utc = static_cast<time_t>(unixSeconds);

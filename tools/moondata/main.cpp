@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (!ZoneKnown(options.zone)) {
+  if (options.zone != kLocalZone && !ZoneKnown(options.zone)) {
     return BadArguments("no time zone \"" + options.zone +
                         "\" in the time-zone database (is tzdata installed?)");
   }

@@ -13,7 +13,7 @@ inline constexpr int kLastTableYear = 3000;
 
 // Every new moon whose local date, after rounding to the hour, lies in the
 // years fromYear to toYear (both included), in the given zone, ascending.
-// The zone must be one that ZoneKnown accepts; the C library reads any other
+// The zone must be one that ZoneKnown accepts, or kLocalZone; the C library reads any other
 // name as UTC.
 std::vector<LocalHour> LocalNewMoons(const std::string& zone, int fromYear, int toYear);
 

@@ -1,10 +1,12 @@
 // lunacron-pictures: draws the built-in pictures from the lunar map.
-//   lunacron-pictures --input MAP.jpg --out ASSETS_FOLDER [--sheet CONTACT_SHEET.png]
+//   lunacron-pictures --input MAP.jpg --out ASSETS_FOLDER [--icons DESKTOP_ICONS_FOLDER]
+//                     [--sheet CONTACT_SHEET.png]
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
+#include "tools/pictures/desktop_icons.h"
 #include "tools/pictures/generate.h"
 
 using namespace lunacron::pictures;
@@ -12,7 +14,8 @@ using namespace lunacron::pictures;
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: lunacron-pictures --input MAP.jpg --out FOLDER [--sheet FILE.png]\n");
+  std::fprintf(stderr,
+               "usage: lunacron-pictures --input MAP.jpg --out FOLDER [--icons FOLDER] [--sheet FILE.png]\n");
   return 2;
 }
 
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
   QString input;
   QString out;
   QString sheet;
+  QString icons;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& name = arguments[i];
     if (i + 1 >= arguments.size()) return Usage();
@@ -34,6 +38,8 @@ int main(int argc, char** argv) {
       out = value;
     } else if (name == "--sheet") {
       sheet = value;
+    } else if (name == "--icons") {
+      icons = value;
     } else {
       return Usage();
     }
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
   const BuiltInPictures pictures = DrawBuiltInPictures(map);
   QString failed;
   if (!WriteBuiltInPictures(pictures, out, failed) ||
+      (!icons.isEmpty() && !WriteDesktopIcons(map, icons, failed)) ||
       (!sheet.isEmpty() && !SavePicture(DrawContactSheet(pictures), sheet, "PNG"))) {
     if (failed.isEmpty()) failed = sheet;
     std::fprintf(stderr, "lunacron-pictures: cannot write %s\n", qPrintable(failed));

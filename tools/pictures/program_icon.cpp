@@ -45,14 +45,16 @@ QImage DrawProgramIcon(const MoonMap& map, int size) {
   canvas.FillCircle(middle, radius - 0.5, Paint::Photograph(photo));
   canvas.StrokeCircle(middle, radius - 0.5, small ? 0.9 : 1.0, kOutline);
 
-  const double edge = small ? 0.6 : 1.0;
   const double width = small ? 2.1 : 3.6;
-  DrawGold(canvas, Hand(middle, radius * 0.52, width, kShortHandDegrees), edge);
-  DrawGold(canvas, Hand(middle, radius * 0.8, width * 0.85, kLongHandDegrees), edge);
-  const double hub = width * (small ? 0.45 : 0.55);
-  canvas.FillCircle(middle, hub, kGold);
-  canvas.StrokeCircle(middle, hub, edge, kGoldEdge);
+  DrawTenPastTen(canvas, middle, radius, width, small ? 0.6 : 1.0, width * (small ? 0.45 : 0.55));
   return canvas.ToImage(QImage::Format_ARGB32);
+}
+
+void DrawTenPastTen(Canvas& canvas, QPointF centre, double radius, double width, double edge, double hub) {
+  DrawGold(canvas, Hand(centre, radius * 0.52, width, kShortHandDegrees), edge);
+  DrawGold(canvas, Hand(centre, radius * 0.8, width * 0.85, kLongHandDegrees), edge);
+  canvas.FillCircle(centre, hub, kGold);
+  canvas.StrokeCircle(centre, hub, edge, kGoldEdge);
 }
 
 }  // namespace lunacron::pictures

@@ -20,7 +20,7 @@ class MoonInfoCommandTest : public ::testing::Test {
     line.command = Command::MoonInfo;
     line.at = at;
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(RunMoonInfoCommand(line, folder_.string()), 0);
+    EXPECT_EQ(RunMoonInfoCommand(line, PlacesOf((folder_ / "lunacron").string())), 0);
     return ::testing::internal::GetCapturedStdout();
   }
 

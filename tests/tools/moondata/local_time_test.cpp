@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/moondata/moon_table.h"
 #include "utc_seconds.h"
 
 namespace lunacron::moondata {
@@ -73,6 +74,41 @@ TEST(ZoneKnown, AcceptsOnlyZonesOfTheDatabase) {
                            ":Asia/Tokyo", "../zoneinfo/Asia/Tokyo", "Asia/../Asia/Tokyo"}) {
     EXPECT_FALSE(ZoneKnown(zone)) << zone;
   }
+}
+
+TEST(LocalZoneName, FromTzThenTheLocaltimeLinkThenTheTimezoneFile) {
+  const struct {
+    const char* tz;
+    const char* link;
+    const char* file;
+    const char* expected;
+  } cases[] = {
+      {"Europe/Berlin", "/usr/share/zoneinfo/Asia/Tokyo", "Asia/Tokyo\n", "Europe/Berlin"},
+      {":Europe/Berlin", "", "", "Europe/Berlin"},
+      {"/usr/share/zoneinfo/America/New_York", "", "", "America/New_York"},
+      {"JST-9", "", "", "JST-9"},                      // a POSIX zone: not the database's Tokyo
+      {"", "/usr/share/zoneinfo/Asia/Tokyo", "", ""},  // an empty TZ is UTC
+      {nullptr, "/usr/share/zoneinfo/Asia/Tokyo", "Europe/Paris\n", "Asia/Tokyo"},
+      {nullptr, "../usr/share/zoneinfo/Europe/Rome", "", "Europe/Rome"},
+      {nullptr, "/etc/my-zone", "Europe/Paris \r\nmore", "Europe/Paris"},
+      {nullptr, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LocalZoneName(c.tz, c.link, c.file), c.expected) << (c.tz ? c.tz : "(no TZ)") << " " << c.link;
+  }
+  EXPECT_TRUE(IsJapaneseZone("Asia/Tokyo"));
+  EXPECT_TRUE(IsJapaneseZone("Japan"));
+  EXPECT_FALSE(IsJapaneseZone("JST-9"));
+  EXPECT_FALSE(IsJapaneseZone(""));
+}
+
+TEST(LocalNewMoons, TheLocalZoneIsTheProcesssOwn) {
+  const ZoneScope berlin("Europe/Berlin");
+  EXPECT_EQ(TableText(LocalNewMoons(kLocalZone, 2024, 2025)),
+            TableText(LocalNewMoons("Europe/Berlin", 2024, 2025)));
+  EXPECT_NE(TableText(LocalNewMoons(kLocalZone, 2024, 2025)),
+            TableText(LocalNewMoons("Asia/Tokyo", 2024, 2025)));
+  EXPECT_STREQ(std::getenv("TZ"), "Europe/Berlin");
 }
 
 }  // namespace
