@@ -23,7 +23,9 @@ TablePlan PlanNewMoonTable(const ProgramPlaces& places, bool localZoneIsJapanese
                            const std::function<bool(const std::string&)>& isFile) {
   const auto in = [](const std::string& folder) { return folder.empty() ? folder : folder + kTableFile; };
   if (places.mode == ProgramMode::kPortable) return {TablePlan::Source::kFile, in(places.sharedData)};
-  const std::string own = in(places.userData);
+  // Installed into the user's own data folder (a prefix of ~/.local), the table there is the shipped one.
+  const bool shippedIsOwn = places.userData == places.sharedData;
+  const std::string own = shippedIsOwn ? std::string() : in(places.userData);
   if (!own.empty() && isFile(own)) return {TablePlan::Source::kFile, own};
   if (localZoneIsJapanese) return {TablePlan::Source::kFile, in(places.sharedData)};
   return {TablePlan::Source::kMadeForLocalZone, own};

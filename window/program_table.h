@@ -19,7 +19,8 @@ struct TablePlan {
 
 // Portable: the table beside the executable, whatever the zone. Installed: the user's own table
 // when there is one (isFile), else the shipped one in Japanese time, else, outside Japan, one
-// made for the local zone and kept as the user's own.
+// made for the local zone and kept as the user's own (never over the shipped one, where both
+// folders are one).
 TablePlan PlanNewMoonTable(const ProgramPlaces& places, bool localZoneIsJapanese,
                            const std::function<bool(const std::string&)>& isFile);
 

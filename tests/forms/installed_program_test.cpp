@@ -90,6 +90,8 @@ TEST(PlanNewMoonTable, OwnTableThenShippedThenMadeForTheLocalZone) {
                                 "/usr/share/lunacron/",     ""};
   ProgramPlaces homeless = installed;
   homeless.userData.clear();
+  ProgramPlaces inHome = installed;  // installed with the prefix ~/.local
+  inHome.sharedData = inHome.userData;
   const struct {
     const char* why;
     const ProgramPlaces& places;
@@ -104,6 +106,9 @@ TEST(PlanNewMoonTable, OwnTableThenShippedThenMadeForTheLocalZone) {
       {"installed in Japan", installed, true, false, Source::kFile, "/usr/share/lunacron/moondata.dat"},
       {"installed elsewhere", installed, false, false, Source::kMadeForLocalZone, "/d/lunacron/moondata.dat"},
       {"installed elsewhere without a home", homeless, false, false, Source::kMadeForLocalZone, ""},
+      {"installed in ~/.local, in Japan", inHome, true, true, Source::kFile, "/d/lunacron/moondata.dat"},
+      {"installed in ~/.local, elsewhere: not over the shipped table", inHome, false, true,
+       Source::kMadeForLocalZone, ""},
   };
   for (const auto& c : cases) {
     const auto isFile = [&](const std::string& path) {
