@@ -39,8 +39,9 @@ ProgramPlaces DecidePlaces(std::string_view executablePath, const UserFolders& u
                            std::string_view dataFromBin) {
   ProgramPlaces places;
   const std::size_t slash = executablePath.find_last_of(kSeparators);
+  // The folder with '/' after it, as AppFolder has it on every system.
   places.programFolder =
-      slash == std::string_view::npos ? "" : std::string(executablePath.substr(0, slash + 1));
+      slash == std::string_view::npos ? "" : std::string(executablePath.substr(0, slash)) + "/";
   const std::string config = BaseFolder(user.xdgConfigHome, user.home, ".config/");
   places.autostartFile = Under(config, kAutostartEntry);
 
