@@ -13,9 +13,10 @@ int MinuteTimerInterval(float secondsSinceMidnight) {
   return 60000 - r;
 }
 
-void RearmMinuteTimer(Timer& timer, const Clock& clock) {
-  timer.Stop();
-  timer.Start(MinuteTimerInterval(clock.SecondsSinceMidnight()));
+float SecondsSinceMidnight(Instant now) { return static_cast<float>((now - std::floor(now)) * 86400.0); }
+
+void RearmMinuteTimer(Timer& timer, Instant now) {
+  timer.Start(MinuteTimerInterval(SecondsSinceMidnight(now)));
 }
 
 }  // namespace lunacron

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/clock.h"
+#include "clock/instant.h"
 #include "ui/timer.h"
 
 namespace lunacron {
@@ -9,7 +9,11 @@ namespace lunacron {
 // precision as the clock always has (noon gives 8, not 10). 1..60010.
 int MinuteTimerInterval(float secondsSinceMidnight);
 
-// Stops the timer and starts it again aimed at 10 ms past the next minute.
-void RearmMinuteTimer(Timer& timer, const Clock& clock);
+// Seconds since the local midnight of the instant, in single precision.
+float SecondsSinceMidnight(Instant now);
+
+// Starts the single-shot timer, which has just fired or still runs, aimed at
+// 10 ms past the minute after now.
+void RearmMinuteTimer(Timer& timer, Instant now);
 
 }  // namespace lunacron

@@ -35,7 +35,7 @@ class ClockWidget final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    if (view_) {
+    if (view_ && view_->canvas_) {
       painter.drawImage(0, 0, view_->canvas_->Screen());
     } else {
       painter.fillRect(rect(), Qt::black);
@@ -85,9 +85,7 @@ class ClockWidget final : public QWidget {
 QtClockWindowView::QtClockWindowView()
     : widget_(new ClockWidget(*this)), minuteTimer_([this] {
         if (events_) events_->MinuteTimerTick();
-      }) {
-  SizeChanged(120);
-}
+      }) {}
 
 QtClockWindowView::~QtClockWindowView() {
   minuteTimer_.Stop();
@@ -97,6 +95,11 @@ QtClockWindowView::~QtClockWindowView() {
 }
 
 QWidget& QtClockWindowView::Widget() { return *widget_; }
+
+FaceCanvas& QtClockWindowView::Surface() {
+  if (!canvas_) SizeChanged(widget_->width());  // drawn on before the window has its size
+  return *canvas_;
+}
 
 void QtClockWindowView::SizeChanged(int size) {
   if (canvas_ && canvas_->Size() == size) return;

@@ -18,7 +18,7 @@ class QtClockWindowView final : public ClockWindowView {
   ~QtClockWindowView() override;
 
   void SetEvents(ClockWindowEvents* events) override { events_ = events; }
-  FaceCanvas& Surface() override { return *canvas_; }
+  FaceCanvas& Surface() override;
   QtFacePictures& Pictures() override { return pictures_; }
   Timer& MinuteTimer() override { return minuteTimer_; }
   double TwipsPerPixelX() const override;
@@ -36,7 +36,7 @@ class QtClockWindowView final : public ClockWindowView {
 
   // For tests and the render command.
   QWidget& Widget();
-  const FaceCanvas& Drawing() const { return *canvas_; }
+  FaceCanvas& Drawing() { return Surface(); }
   const QtTimer& MinuteTimerQt() const { return minuteTimer_; }
 
  private:

@@ -2,7 +2,6 @@
 
 #include <QPixmap>
 #include <QTimer>
-#include <algorithm>
 
 #include "assets/builtin_pictures.h"
 
@@ -38,12 +37,14 @@ std::optional<TrayActivation> QtTrayIcon::ActivationOf(QSystemTrayIcon::Activati
   }
 }
 
-QImage QtTrayIcon::PhaseIconPicture(int index) { return PhaseIcon(std::clamp(index, 0, kLastPhaseIcon)); }
+QImage QtTrayIcon::PhaseIconPicture(int index) { return PhaseIcon(index); }
 
 QIcon QtTrayIcon::PhaseIconFor(int index) { return QIcon(QPixmap::fromImage(PhaseIconPicture(index))); }
 
 void QtTrayIcon::SetIconAndTip(int iconIndex, const std::string& tip) {
-  icon_.setIcon(image1_[static_cast<std::size_t>(std::clamp(iconIndex, 0, kLastPhaseIcon))]);
+  // The form gives a phase icon 0..kLastPhaseIcon; another number changes no picture.
+  if (iconIndex >= 0 && iconIndex <= kLastPhaseIcon)
+    icon_.setIcon(image1_[static_cast<std::size_t>(iconIndex)]);
   icon_.setToolTip(QString::fromStdString(tip));
 }
 

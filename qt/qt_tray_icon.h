@@ -26,7 +26,7 @@ class QtTrayIcon final : public TrayView {
 
   // The activation of a reason: click, double click, context menu; nothing for others.
   static std::optional<TrayActivation> ActivationOf(QSystemTrayIcon::ActivationReason reason);
-  // Image1(index): the phase icon, the nearest one for an index out of range.
+  // Image1(index): the phase icon; a null image for an index out of range.
   static QImage PhaseIconPicture(int index);
   static QIcon PhaseIconFor(int index);
 

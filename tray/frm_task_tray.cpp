@@ -2,7 +2,6 @@
 
 #include "clock/minute_timer.h"
 #include "tray/phase_icon_index.h"
-#include "tray/tray_routines.h"
 #include "window/frm_main.h"
 #include "window/program.h"
 
@@ -26,40 +25,40 @@ frmTaskTray::frmTaskTray(Program& program, std::unique_ptr<TrayView> view,
   view_->SetEvents(&events_);
 }
 
-frmTaskTray::~frmTaskTray() {
-  view_->MinuteTimer().Stop();
-  view_->SetEvents(nullptr);
-}
+frmTaskTray::~frmTaskTray() { view_->SetEvents(nullptr); }
 
-int frmTaskTray::PhaseIconNow() {
-  return PhaseIconIndex(program_.MoonPhase(program_.Services().clock.Now()));
-}
+int frmTaskTray::PhaseIconAt(Instant now) { return PhaseIconIndex(program_.MoonPhase(now)); }
+
+void frmTaskTray::TrayAdd(const std::string& tip) { view_->Add(icon_, tip); }
+void frmTaskTray::TrayModify(const std::string& tip) { view_->Modify(icon_, tip); }
+void frmTaskTray::TrayDelete() { view_->Delete(); }
 
 void frmTaskTray::Load() {
-  icon_ = PhaseIconNow();
-  TrayAdd("", *this);
+  icon_ = PhaseIconAt(program_.Services().clock.Now());
+  TrayAdd("");
   iconAdded_ = true;
   view_->MinuteTimer().Start(kTimer1Interval);
 }
 
 void frmTaskTray::Unload() {
   view_->MinuteTimer().Stop();
-  TrayDelete(*this);
+  TrayDelete();
   iconAdded_ = false;
 }
 
 bool frmTaskTray::IconVisible() const { return iconAdded_ && view_->Available(); }
 
 void frmTaskTray::Timer1Tick() {
-  RearmMinuteTimer(view_->MinuteTimer(), program_.Services().clock);
-  const int index = PhaseIconNow();
+  const Instant now = program_.Services().clock.Now();
+  RearmMinuteTimer(view_->MinuteTimer(), now);
+  const int index = PhaseIconAt(now);
   if (index != lastIconIndex_) SetTray(index);
   lastIconIndex_ = index;
 }
 
 void frmTaskTray::SetTray(std::int32_t Number) {
   icon_ = static_cast<std::int16_t>(Number);
-  TrayModify("", *this);
+  TrayModify("");
 }
 
 std::vector<MenuEntry> frmTaskTray::MenuEntries() {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "clock/instant.h"
 #include "ui/delivered_events.h"
 #include "ui/menu_view.h"
 #include "ui/tray_view.h"
@@ -66,7 +68,11 @@ class frmTaskTray final : public TaskTrayForm, public TrayEvents {
   static std::vector<MenuEntry> MenuEntries();
 
  private:
-  int PhaseIconNow();
+  int PhaseIconAt(Instant now);
+  // The tray icon, showing the form's icon: added, changed, removed. Every tip is empty.
+  void TrayAdd(const std::string& tip);
+  void TrayModify(const std::string& tip);
+  void TrayDelete();
   // The clock window's face composed anew and the window shown, loaded first when closed.
   void ShowClockWindow();
 

@@ -7,6 +7,7 @@ class Timer {
  public:
   virtual ~Timer() = default;
   virtual void Stop() = 0;
+  // Arms the timer anew, whether it runs or not: one tick after the interval.
   virtual void Start(int intervalMs) = 0;
 };
 

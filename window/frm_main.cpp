@@ -24,14 +24,10 @@ constexpr const char* kLauncherSection = "Utility\\TORVASH";
 frmMain::frmMain(Program& program, std::unique_ptr<ClockWindowView> view)
     : program_(program), view_(std::move(view)), events_(program, *this) {
   view_->SetEvents(&events_);
-  MoveTwips(kDesignLeft, kDesignTop);
   view_->MinuteTimer().Start(kFirstTimerInterval);
 }
 
-frmMain::~frmMain() {
-  view_->MinuteTimer().Stop();
-  view_->SetEvents(nullptr);
-}
+frmMain::~frmMain() { view_->SetEvents(nullptr); }
 
 int frmMain::PictureIndex() const { return PictureIndexOf(program_.NowSize); }
 int frmMain::FacePixels() const { return lunacron::FacePixels(program_.NowSize); }
@@ -44,16 +40,31 @@ void frmMain::MoveTwips(double left, double top) {
 }
 
 void frmMain::Load() {
-  UserStore& store = program_.Services().userStore;
-  if (!store.Read(kLauncherApplication, kLauncherSection, "Version", "").empty()) {
-    store.Write(kLauncherApplication, kLauncherSection, "Tuika 1", "ルナクロン");
-    store.Write(kLauncherApplication, kLauncherSection, "TuikaName 1", "Lunacron");
-  }
-
+  RegisterWithLauncher();
   program_.SetIniPath();
   program_.SetAppFolder();
   program_.LoadNewMoonTable();
+  ApplyTraySetting();
+  ApplyFaceCheckMarks();
+  const TwipsPlace place = ReadSavedPlace();
+  program_.NowSize = program_.Read(kNowSizeSetting);
+  ApplyStacking();
+  program_.Menu().mnuNT = program_.Read(kNTSetting);
+  SizeComposingNothing();
+  MoveOnScreen(place);
+  view_->ApplyRoundShape();
+  program_.MainLoaded = 1;
+  view_->Show();
+}
 
+void frmMain::RegisterWithLauncher() {
+  UserStore& store = program_.Services().userStore;
+  if (store.Read(kLauncherApplication, kLauncherSection, "Version", "").empty()) return;
+  store.Write(kLauncherApplication, kLauncherSection, "Tuika 1", "ルナクロン");
+  store.Write(kLauncherApplication, kLauncherSection, "TuikaName 1", "Lunacron");
+}
+
+void frmMain::ApplyTraySetting() {
   program_.TraySetting = program_.Read(kTraySetting);
   if (program_.TraySetting == 1) {
     program_.LoadTaskTray();
@@ -61,37 +72,39 @@ void frmMain::Load() {
   } else {
     program_.Menu().mnuTaskTray = false;
   }
+}
+
+void frmMain::ApplyFaceCheckMarks() {
   if (program_.ReadsTrue(kUseLineMojibanSetting)) program_.Menu().mnuUseLineMojiban = true;
   if (program_.ReadsTrue(kMitikakeSetting)) program_.Menu().mnuSetMitikake = true;
-  // The defaults are the window's present place. The values read are kept in twips for the repair below.
-  double top = program_.Read(kTopSetting, TopTwips());
-  MoveTwips(LeftTwips(), top);
-  double left = program_.Read(kLeftSetting, LeftTwips());
-  MoveTwips(left, top);
-  program_.NowSize = program_.Read(kNowSizeSetting);
-  if (program_.Read(kAlwaysOnTopSetting)) {
-    view_->SetAlwaysOnTop(true);
-    program_.Menu().AlwaysOnTop = true;
-  } else {
-    program_.Menu().AlwaysOnTop = false;
-  }
-  program_.Menu().mnuNT = program_.Read(kNTSetting);
+}
 
+frmMain::TwipsPlace frmMain::ReadSavedPlace() {
+  // The defaults are the window's present place, the design place of a window not yet moved.
+  // The place is kept in twips until the window, sized, moves there once.
+  TwipsPlace place;
+  place.top = program_.Read(kTopSetting, kDesignTop);
+  place.left = program_.Read(kLeftSetting, kDesignLeft);
+  return place;
+}
+
+void frmMain::ApplyStacking() {
+  const bool onTop = program_.Read(kAlwaysOnTopSetting);
+  if (onTop) view_->SetAlwaysOnTop(true);
+  program_.Menu().AlwaysOnTop = onTop;
+}
+
+void frmMain::SizeComposingNothing() {
   sizing_ = true;
-  const int size = FacePixels();
-  view_->Resize(size, size);
+  view_->Resize(FacePixels(), FacePixels());
   sizing_ = false;
+}
 
+void frmMain::MoveOnScreen(TwipsPlace place) {
   // A window wholly beyond the left or top edge comes back to it.
-  const double widthTwips = PixelsToTwips(size, view_->TwipsPerPixelX());
-  const double heightTwips = PixelsToTwips(size, view_->TwipsPerPixelY());
-  if (left < -widthTwips) left = 0;
-  if (top < -heightTwips) top = 0;
-  MoveTwips(left, top);
-
-  view_->ApplyRoundShape();
-  program_.MainLoaded = 1;
-  view_->Show();
+  if (place.left < -PixelsToTwips(FacePixels(), view_->TwipsPerPixelX())) place.left = 0;
+  if (place.top < -PixelsToTwips(FacePixels(), view_->TwipsPerPixelY())) place.top = 0;
+  MoveTwips(place.left, place.top);
 }
 
 void frmMain::Unload() {
@@ -102,9 +115,14 @@ void frmMain::Unload() {
   program_.Write(kNTSetting, program_.Menu().mnuNT);
   program_.MainLoaded = 0;
   program_.UnloadMenu();
+  // The window goes off the screen now; its object goes once the present event is done.
+  view_->MinuteTimer().Stop();
+  view_->Hide();
 }
 
 void frmMain::DrawWatch() { lunacron::DrawWatch(view_->Surface(), program_.Services().clock.Now()); }
+
+void frmMain::DrawMojiban() { DrawMojiban(program_.Services().clock.Now()); }
 
 bool frmMain::LoadUserPicture() {
   const int k = PictureIndex();
@@ -134,11 +152,11 @@ void frmMain::RelightMoon(double fraction) {
             program_.NowSize);
 }
 
-void frmMain::DrawMojiban() {
+void frmMain::DrawMojiban(Instant now) {
   if (sizing_ || unloaded_) return;
   const bool userPicture = LoadUserPicture();
   if (unloaded_) return;  // closed, or the program quit, while the picture's box was open
-  const double fraction = program_.MoonPhase(program_.Services().clock.Now());
+  const double fraction = program_.MoonPhase(now);
   if (program_.ReadsTrue(kMitikakeSetting) && fraction >= 0) {
     if (userPicture) ShowFacePicture();
     RelightMoon(fraction);
@@ -167,11 +185,11 @@ void frmMain::MouseDown(MouseButton button) {
 }
 
 void frmMain::Timer1Tick() {
-  const Clock& clock = program_.Services().clock;
-  RearmMinuteTimer(view_->MinuteTimer(), clock);
-  DrawWatch();
-  const int hour = HourOf(clock.Now());
-  if (lastHour_ == 23 && hour == 0) DrawMojiban();
+  const Instant now = program_.Services().clock.Now();
+  RearmMinuteTimer(view_->MinuteTimer(), now);
+  lunacron::DrawWatch(view_->Surface(), now);
+  const int hour = HourOf(now);
+  if (lastHour_ == 23 && hour == 0) DrawMojiban(now);
   lastHour_ = hour;
 }
 

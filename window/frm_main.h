@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "clock/instant.h"
 #include "ui/clock_window_view.h"
 #include "ui/delivered_events.h"
 
@@ -17,7 +18,8 @@ class frmMain final : public ClockWindowEvents {
 
   // The start-up, up to and including showing the window.
   void Load();
-  // The shutdown writes; the program object releases the form afterwards.
+  // The shutdown writes, then the window goes off the screen; the program object
+  // releases the form afterwards.
   void Unload();
 
   void DrawWatch();
@@ -38,7 +40,7 @@ class frmMain final : public ClockWindowEvents {
   bool Sizing() const { return sizing_; }
   int LastHour() const { return lastHour_; }
 
-  // Design position of the window, in twips.
+  // Design position of the window, in twips: the place of a new window until its load moves it.
   static constexpr double kDesignLeft = 3345;
   static constexpr double kDesignTop = 1185;
   static constexpr int kFirstTimerInterval = 60000;
@@ -48,6 +50,23 @@ class frmMain final : public ClockWindowEvents {
   int PictureIndex() const;
   int FacePixels() const;
   bool LoadUserPicture();
+  void DrawMojiban(Instant now);
+
+  // The steps of the start-up, in their order.
+  struct TwipsPlace {
+    double left = 0;
+    double top = 0;
+  };
+  void RegisterWithLauncher();
+  void ApplyTraySetting();
+  void ApplyFaceCheckMarks();
+  TwipsPlace ReadSavedPlace();
+  void ApplyStacking();
+  // The size of the size class, set while a size change composes nothing.
+  void SizeComposingNothing();
+  // To the place read, or back to the left or top edge when it lies wholly beyond it.
+  void MoveOnScreen(TwipsPlace place);
+
   double LeftTwips() const;
   double TopTwips() const;
   void MoveTwips(double left, double top);

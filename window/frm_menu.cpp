@@ -48,7 +48,7 @@ std::vector<MenuEntry> frmMenu::Entries() const {
 }
 
 void frmMenu::PopUpMenu() {
-  mnuHide_Click();
+  mnuHideClick();
   const std::optional<int> chosen = view_->PopUp(Entries());
   // A quit while the menu was open leaves nothing to do.
   if (chosen && program_.LoadedMenu() == this) Choose(*chosen);
@@ -59,41 +59,41 @@ void frmMenu::Choose(int item) {
     case kSizeHalf:
     case kSizeStandard:
     case kSizeDouble:
-      return mnuSize_Click(item - kSizeHalf);
+      return mnuSizeClick(item - kSizeHalf);
     case kUnload:
-      return mnuUnload_Click();
+      return mnuUnloadClick();
     case kNowMoon:
-      return mnuNowMoon_Click();
+      return mnuNowMoonClick();
     case kMitikake:
-      return mnuMitikake_Click();
+      return mnuMitikakeClick();
     case kExpMoonDat:
-      return mnuExpMoonDat_Click();
+      return mnuExpMoonDatClick();
     case kAlwaysOnTop:
-      return AlwaysOnTop_Click();
+      return AlwaysOnTopClick();
     case kTaskTray:
-      return mnuTaskTray_Click();
+      return mnuTaskTrayClick();
     case kUseLineMojiban:
-      return mnuUseLineMojiban_Click();
+      return mnuUseLineMojibanClick();
     case kSetMitikake:
-      return mnuSetMitikake_Click();
+      return mnuSetMitikakeClick();
     case kNT:
-      return mnuNT_Click();
+      return mnuNTClick();
     case kHelp:
-      return mnuHelp_Click();
+      return mnuHelpClick();
     case kVersion:
-      return mnuVersion_Click();
+      return mnuVersionClick();
     case kEnd:
-      return mnuEnd_Click();
+      return mnuEndClick();
     default:
       return;
   }
 }
 
-void frmMenu::mnuHide_Click() {
+void frmMenu::mnuHideClick() {
   for (int i = 0; i < 3; ++i) mnuSize[static_cast<std::size_t>(i)] = program_.NowSize == i - 1;
 }
 
-void frmMenu::mnuSize_Click(int index) {
+void frmMenu::mnuSizeClick(int index) {
   program_.NowSize = index - 1;
   program_.Write(kNowSizeSetting, program_.NowSize);
   // Closing the window releases this form too; the program object keeps it until the command ends.
@@ -101,15 +101,15 @@ void frmMenu::mnuSize_Click(int index) {
   program_.ShowMain();
 }
 
-void frmMenu::mnuUnload_Click() { program_.UnloadMain(); }
+void frmMenu::mnuUnloadClick() { program_.UnloadMain(); }
 
-void frmMenu::mnuNowMoon_Click() {
+void frmMenu::mnuNowMoonClick() {
   frmMain* main = program_.LoadedMain();
   if (!main) return;
   main->RelightMoon(program_.MoonPhase(program_.Services().clock.Now()));
 }
 
-void frmMenu::mnuMitikake_Click() {
+void frmMenu::mnuMitikakeClick() {
   frmMain* main = program_.LoadedMain();
   if (!main) return;
   for (int i = 0; i < kGoAroundFrames; ++i) {
@@ -121,16 +121,16 @@ void frmMenu::mnuMitikake_Click() {
   }
 }
 
-void frmMenu::mnuExpMoonDat_Click() {
+void frmMenu::mnuExpMoonDatClick() {
   program_.Services().messages.Show(MoonInfoText(program_.Moon(), program_.Services().clock.Now()));
 }
 
-void frmMenu::AlwaysOnTop_Click() {
+void frmMenu::AlwaysOnTopClick() {
   AlwaysOnTop = !AlwaysOnTop;
   if (frmMain* main = program_.LoadedMain()) main->View().SetAlwaysOnTop(AlwaysOnTop);
 }
 
-void frmMenu::mnuTaskTray_Click() {
+void frmMenu::mnuTaskTrayClick() {
   if (mnuTaskTray) {
     mnuTaskTray = false;
     program_.TraySetting = 0;
@@ -158,23 +158,23 @@ void frmMenu::ToggleFaceSetting(const ExactFlagSetting& setting, bool& checkMark
   }
 }
 
-void frmMenu::mnuUseLineMojiban_Click() { ToggleFaceSetting(kUseLineMojibanSetting, mnuUseLineMojiban); }
+void frmMenu::mnuUseLineMojibanClick() { ToggleFaceSetting(kUseLineMojibanSetting, mnuUseLineMojiban); }
 
-void frmMenu::mnuSetMitikake_Click() { ToggleFaceSetting(kMitikakeSetting, mnuSetMitikake); }
+void frmMenu::mnuSetMitikakeClick() { ToggleFaceSetting(kMitikakeSetting, mnuSetMitikake); }
 
-void frmMenu::mnuNT_Click() { mnuNT = !mnuNT; }
+void frmMenu::mnuNTClick() { mnuNT = !mnuNT; }
 
-void frmMenu::mnuHelp_Click() {
+void frmMenu::mnuHelpClick() {
   program_.Services().shell.ShowHelp(program_.Places().sharedData + kHelpPage);
 }
 
-void frmMenu::mnuVersion_Click() {
+void frmMenu::mnuVersionClick() {
   frmMain* main = program_.LoadedMain();
   VersionForm& version = program_.Version();
   version.SHOWVERSION("ルナクロン", 0);
   if (main) version.ShowFacePicture(main->View().Pictures().Picture(1));
 }
 
-void frmMenu::mnuEnd_Click() { program_.Quit(); }
+void frmMenu::mnuEndClick() { program_.Quit(); }
 
 }  // namespace lunacron

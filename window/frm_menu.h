@@ -49,20 +49,20 @@ class frmMenu final {
   std::vector<MenuEntry> Entries() const;
   void Choose(int item);
 
-  void mnuHide_Click();
-  void mnuSize_Click(int index);
-  void mnuUnload_Click();
-  void mnuNowMoon_Click();
-  void mnuMitikake_Click();
-  void mnuExpMoonDat_Click();
-  void AlwaysOnTop_Click();
-  void mnuTaskTray_Click();
-  void mnuUseLineMojiban_Click();
-  void mnuSetMitikake_Click();
-  void mnuNT_Click();
-  void mnuHelp_Click();
-  void mnuVersion_Click();
-  void mnuEnd_Click();
+  void mnuHideClick();
+  void mnuSizeClick(int index);
+  void mnuUnloadClick();
+  void mnuNowMoonClick();
+  void mnuMitikakeClick();
+  void mnuExpMoonDatClick();
+  void AlwaysOnTopClick();
+  void mnuTaskTrayClick();
+  void mnuUseLineMojibanClick();
+  void mnuSetMitikakeClick();
+  void mnuNTClick();
+  void mnuHelpClick();
+  void mnuVersionClick();
+  void mnuEndClick();
 
   // Check marks; all off when the form is loaded.
   std::array<bool, 3> mnuSize{};

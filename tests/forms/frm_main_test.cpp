@@ -37,6 +37,7 @@ TEST_F(FrmMainTest, FirstStartWithNoSettingsFile) {
   Program& program = Start();
   const fakes::FakeClockWindowView& window = fixture.Window();
   EXPECT_EQ(window.geometry, (PixelRect{223, 79, 120, 120}));  // 3345 and 1185 twips
+  EXPECT_EQ(window.moves, 1);                                  // sized first, then moved to its place once
   EXPECT_TRUE(window.round);
   EXPECT_TRUE(window.alwaysOnTop);
   EXPECT_TRUE(window.visible);
@@ -70,8 +71,12 @@ TEST_F(FrmMainTest, StartUpReadsInOrderThenSizesShapesAndShows) {
 
 TEST_F(FrmMainTest, ShutdownWritesInOrderAndEndsTheProgram) {
   Program& program = Start();
+  const fakes::FakeClockWindowView& window = fixture.Window();
   trace.clear();
   program.UnloadMain();
+  // Off the screen and still at once, though the window object goes only after the event.
+  EXPECT_FALSE(window.visible);
+  EXPECT_FALSE(window.minuteTimer.running);
   EXPECT_THAT(trace, ElementsAre("write frmMain/Top=1185", "write frmMain/Left=3345",
                                  "write frmMain/AlwaysOnTop=True", "write frmMain/NT=False",
                                  "write TaskTray/Setting=0"));
@@ -171,7 +176,9 @@ TEST_F(FrmMainTest, MinuteTickRearmsThenDrawsTheHands) {
   fakes::FakeClockWindowView& window = fixture.Window();
   window.surface.strokes.clear();
   fixture.clock.now = MakeInstant({2000, 1, 10, 6, 0, 30});
+  fixture.clock.reads = 0;
   fixture.program->Main().Timer1Tick();
+  EXPECT_EQ(fixture.clock.reads, 1);  // the timer, the hands and the hour from one instant
   EXPECT_EQ(window.minuteTimer.starts.back(), 30010);
   EXPECT_TRUE(window.minuteTimer.running);
   EXPECT_EQ(window.surface.strokes.at(1).kind, Kind::Clear);

@@ -119,7 +119,7 @@ TEST_F(FrmMenuTest, SizeCheckMarksAreSetAtEveryOpening) {
 TEST_F(FrmMenuTest, SizeWritesItClosesAndReopensAtTheSameCorner) {
   Program& program = Start();
   const PixelRect before = fixture.Window().geometry;
-  Deliver([&] { Menu().mnuSize_Click(2); });
+  Deliver([&] { Menu().mnuSizeClick(2); });
   EXPECT_THAT(Writes(), ElementsAre("write frmMain/NowSize=1", "write frmMain/Top=1185",
                                     "write frmMain/Left=3345", "write frmMain/AlwaysOnTop=True",
                                     "write frmMain/NT=False", "write TaskTray/Setting=0"));
@@ -133,7 +133,7 @@ TEST_F(FrmMenuTest, SizeWritesItClosesAndReopensAtTheSameCorner) {
 
 TEST_F(FrmMenuTest, CloseWithTheTrayOffEndsTheProgram) {
   Start();
-  Deliver([&] { Menu().mnuUnload_Click(); });
+  Deliver([&] { Menu().mnuUnloadClick(); });
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.host.quits, 1);
   EXPECT_EQ(fixture.ReadFile("lunacron.ini"), fakes::kFirstCloseSettings);
@@ -141,8 +141,8 @@ TEST_F(FrmMenuTest, CloseWithTheTrayOffEndsTheProgram) {
 
 TEST_F(FrmMenuTest, CloseWithTheTrayOnKeepsRunning) {
   Start();
-  Menu().mnuTaskTray_Click();
-  Deliver([&] { Menu().mnuUnload_Click(); });
+  Menu().mnuTaskTrayClick();
+  Deliver([&] { Menu().mnuUnloadClick(); });
   fixture.host.RunDeferred();
   EXPECT_EQ(fixture.host.quits, 0);
   EXPECT_NE(fixture.ReadFile("lunacron.ini").find("Setting=1"), std::string::npos);
@@ -150,8 +150,8 @@ TEST_F(FrmMenuTest, CloseWithTheTrayOnKeepsRunning) {
 
 TEST_F(FrmMenuTest, QuitWritesInOrderAndEndsEverything) {
   Program& program = Start();
-  Menu().mnuTaskTray_Click();
-  Deliver([&] { Menu().mnuEnd_Click(); });
+  Menu().mnuTaskTrayClick();
+  Deliver([&] { Menu().mnuEndClick(); });
   EXPECT_THAT(Writes(), ElementsAre("write frmMain/Top=1185", "write frmMain/Left=3345",
                                     "write frmMain/AlwaysOnTop=True", "write frmMain/NT=False",
                                     "write TaskTray/Setting=1"));
@@ -205,14 +205,14 @@ TEST_F(FrmMenuTest, QuitWhileACommandsBoxIsOpen) {
 TEST_F(FrmMenuTest, PresentMoonRelightsWithoutReadingSettings) {
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nMitikake=False\r\n");
   Start();
-  Menu().mnuNowMoon_Click();
+  Menu().mnuNowMoonClick();
   EXPECT_EQ(Count("write pixels"), 1);
   EXPECT_TRUE(trace.empty());
 }
 
 TEST_F(FrmMenuTest, GoAroundRunsThirtyOneFramesGivingWayToEvents) {
   Start();
-  Menu().mnuMitikake_Click();
+  Menu().mnuMitikakeClick();
   EXPECT_EQ(Count("write pixels"), 31);
   EXPECT_EQ(fixture.host.processed, std::vector<int>(31, frmMenu::kGoAroundFrameMs));
   // The last frame, fraction 1, stays: a new moon at 40 % of the picture's brightness.
@@ -229,7 +229,7 @@ TEST_F(FrmMenuTest, ClosingTheWindowDuringTheRunEndsItCleanly) {
       fixture.host.RunDeferred();  // the event loop runs on while the command waits
     }
   };
-  Deliver([&] { program.Menu().mnuMitikake_Click(); });
+  Deliver([&] { program.Menu().mnuMitikakeClick(); });
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(program.LoadedMain(), nullptr);
   fixture.host.onProcessEvents = nullptr;
@@ -239,7 +239,7 @@ TEST_F(FrmMenuTest, ClosingTheWindowDuringTheRunEndsItCleanly) {
 
 TEST_F(FrmMenuTest, MoonInformationBox) {
   Start();
-  Menu().mnuExpMoonDat_Click();
+  Menu().mnuExpMoonDatClick();
   ASSERT_EQ(fixture.messages.shown.size(), 1u);
   EXPECT_EQ(fixture.messages.shown[0].first, kMoonDataMissingMessage);
   EXPECT_EQ(fixture.messages.shown[0].second, "");  // the program's title
@@ -247,12 +247,12 @@ TEST_F(FrmMenuTest, MoonInformationBox) {
 
 TEST_F(FrmMenuTest, AlwaysInFrontAndNTChangeOnlyTheirMarks) {
   Start();
-  Menu().AlwaysOnTop_Click();
+  Menu().AlwaysOnTopClick();
   EXPECT_FALSE(Menu().AlwaysOnTop);
   EXPECT_FALSE(fixture.Window().alwaysOnTop);
-  Menu().AlwaysOnTop_Click();
+  Menu().AlwaysOnTopClick();
   EXPECT_TRUE(fixture.Window().alwaysOnTop);
-  Menu().mnuNT_Click();
+  Menu().mnuNTClick();
   EXPECT_TRUE(Menu().mnuNT);
   EXPECT_TRUE(trace.empty());
   EXPECT_THAT(fixture.journal, ElementsAre("not topmost", "topmost"));
@@ -260,11 +260,11 @@ TEST_F(FrmMenuTest, AlwaysInFrontAndNTChangeOnlyTheirMarks) {
 
 TEST_F(FrmMenuTest, TrayItemLoadsAndUnloadsTheTrayForm) {
   Program& program = Start();
-  Menu().mnuTaskTray_Click();
+  Menu().mnuTaskTrayClick();
   EXPECT_TRUE(Menu().mnuTaskTray);
   EXPECT_EQ(program.TraySetting, 1);
   EXPECT_NE(program.LoadedTaskTray(), nullptr);
-  Menu().mnuTaskTray_Click();
+  Menu().mnuTaskTrayClick();
   EXPECT_EQ(program.TraySetting, 0);
   EXPECT_EQ(program.LoadedTaskTray(), nullptr);
   EXPECT_THAT(fixture.journal, ElementsAre("tray load", "tray unload"));
@@ -274,14 +274,14 @@ TEST_F(FrmMenuTest, TrayItemLoadsAndUnloadsTheTrayForm) {
 // With no settings file the shading counts as on: the first use turns it off, the second on again.
 TEST_F(FrmMenuTest, ShadingToggleFollowsTheFile) {
   Start();
-  Menu().mnuSetMitikake_Click();
+  Menu().mnuSetMitikakeClick();
   EXPECT_THAT(Writes(), ElementsAre("write frmMain/Mitikake=False"));
   EXPECT_FALSE(Menu().mnuSetMitikake);
   EXPECT_EQ(Count("write pixels"), 0);
   EXPECT_EQ(Count("face layer = picture 1"), 2);  // reset, then the unlit composition
   fixture.journal.clear();
   trace.clear();
-  Menu().mnuSetMitikake_Click();
+  Menu().mnuSetMitikakeClick();
   EXPECT_THAT(Writes(), ElementsAre("write frmMain/Mitikake=True"));
   EXPECT_TRUE(Menu().mnuSetMitikake);
   EXPECT_EQ(Count("write pixels"), 2);  // composed twice
@@ -290,23 +290,23 @@ TEST_F(FrmMenuTest, ShadingToggleFollowsTheFile) {
 TEST_F(FrmMenuTest, DialMarkToggleIgnoresAMarkThatDisagreesWithTheFile) {
   Start();
   Menu().mnuUseLineMojiban = true;  // the file has no key: "False"
-  Menu().mnuUseLineMojiban_Click();
+  Menu().mnuUseLineMojibanClick();
   EXPECT_THAT(Writes(), ElementsAre("write frmMain/UseLineMojiban=True"));
   EXPECT_TRUE(Menu().mnuUseLineMojiban);
   EXPECT_EQ(fixture.Window().surface.Of(fakes::Stroke::Kind::Dot).size(), 240u);  // two compositions
   fixture.WriteFile("lunacron.ini", "[frmMain]\r\nUseLineMojiban=yes\r\n");
   trace.clear();
-  Menu().mnuUseLineMojiban_Click();
+  Menu().mnuUseLineMojibanClick();
   EXPECT_THAT(Writes(), ElementsAre("write frmMain/UseLineMojiban=False"));
   EXPECT_FALSE(Menu().mnuUseLineMojiban);
 }
 
 TEST_F(FrmMenuTest, HelpAndVersion) {
   Start();
-  Menu().mnuHelp_Click();
+  Menu().mnuHelpClick();
   EXPECT_THAT(fixture.shell.help, ElementsAre(fixture.FolderText() + "lunacron-help.html"));
-  Menu().mnuVersion_Click();
-  Menu().mnuVersion_Click();  // an open box is filled again, not loaded again
+  Menu().mnuVersionClick();
+  Menu().mnuVersionClick();  // an open box is filled again, not loaded again
   EXPECT_THAT(fixture.journal, ElementsAre("version load", "SHOWVERSION ルナクロン 0", "picture 120",
                                            "SHOWVERSION ルナクロン 0", "picture 120"));
 }

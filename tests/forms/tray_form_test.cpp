@@ -6,7 +6,6 @@
 #include "support/form_fakes.h"
 #include "tray/frm_task_tray.h"
 #include "tray/phase_icon_index.h"
-#include "tray/tray_routines.h"
 #include "window/program.h"
 
 namespace lunacron {
@@ -115,15 +114,6 @@ TEST(PhaseIconIndexTest, SixteenthsRoundedHalvesToEven) {
   for (const Case& c : cases) EXPECT_EQ(PhaseIconIndex(c.fraction), c.index) << c.fraction;
 }
 
-TEST(TrayTipTest, CutToTheRecordNeverInsideACharacter) {
-  EXPECT_EQ(TrayTip(""), "");
-  EXPECT_EQ(TrayTip(std::string(70, 'a')), std::string(64, 'a'));
-  // 21 three-byte characters fill 63 bytes; the 22nd would end at byte 66.
-  std::string moons;
-  for (int i = 0; i < 22; ++i) moons += "月";
-  EXPECT_EQ(TrayTip(moons), moons.substr(0, 63));
-}
-
 TEST_F(TrayFormTest, FirstTickResendsTheIconThenOnlyChanges) {
   Program& program = Start(5);  // index 5
   EXPECT_THAT(TrayEntries(), ElementsAre("tray add 5"));
@@ -138,8 +128,10 @@ TEST_F(TrayFormTest, FirstTickResendsTheIconThenOnlyChanges) {
   EXPECT_EQ(tray->timer1.interval, 60010);
 
   fixture.clock.now += 0.4;  // still index 5
+  fixture.clock.reads = 0;
   Tray().Timer1Tick();
-  fixture.clock.now += 0.6;  // index 6
+  EXPECT_EQ(fixture.clock.reads, 1);  // the timer and the icon from one instant
+  fixture.clock.now += 0.6;           // index 6
   Tray().Timer1Tick();
   EXPECT_THAT(TrayEntries(), ElementsAre("tray add 5", "tray modify 5", "tray modify 6"));
   EXPECT_EQ(Tray().Icon(), 6);

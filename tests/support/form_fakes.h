@@ -36,7 +36,11 @@ using Journal = std::vector<std::string>;
 class FakeClock final : public Clock {
  public:
   Instant now = MakeInstant({2000, 1, 10, 6, 0, 0});
-  Instant Now() const override { return now; }
+  mutable int reads = 0;
+  Instant Now() const override {
+    ++reads;
+    return now;
+  }
 };
 
 class FakeTimer final : public Timer {
@@ -207,7 +211,9 @@ class FakeClockWindowView final : public ClockWindowView {
   double TwipsPerPixelX() const override { return twipsPerPixelX; }
   double TwipsPerPixelY() const override { return twipsPerPixelY; }
   PixelRect Geometry() const override { return geometry; }
+  int moves = 0;
   void Move(int left, int top) override {
+    ++moves;
     geometry.left = left;
     geometry.top = top;
   }

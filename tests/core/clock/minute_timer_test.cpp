@@ -33,19 +33,17 @@ class FakeTimer : public Timer {
   void Start(int ms) override { calls.push_back("start " + std::to_string(ms)); }
 };
 
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(Instant now) : now_(now) {}
-  Instant Now() const override { return now_; }
-
- private:
-  Instant now_;
-};
-
-TEST(RearmMinuteTimer, StopsThenStartsWithTheInterval) {
+TEST(RearmMinuteTimer, StartsTheTimerAgainWithTheInterval) {
   FakeTimer timer;
-  RearmMinuteTimer(timer, FixedClock(MakeInstant({2024, 5, 1, 0, 0, 30})));
-  EXPECT_EQ(timer.calls, (std::vector<std::string>{"stop", "start 30010"}));
+  RearmMinuteTimer(timer, MakeInstant({2024, 5, 1, 0, 0, 30}));
+  EXPECT_EQ(timer.calls, (std::vector<std::string>{"start 30010"}));  // it fired: no stop first
+}
+
+TEST(SecondsSinceMidnight, OfTheLocalDay) {
+  EXPECT_EQ(SecondsSinceMidnight(MakeInstant({2024, 5, 1, 0, 0, 0})), 0.0f);
+  EXPECT_EQ(SecondsSinceMidnight(MakeInstant({2024, 5, 1, 12, 0, 0})), 43200.0f);
+  EXPECT_NEAR(SecondsSinceMidnight(MakeInstant({1899, 12, 29, 23, 59, 30})), 86370.0f,
+              0.01f);  // before day 0
 }
 
 }  // namespace
