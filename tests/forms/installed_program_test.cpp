@@ -167,7 +167,7 @@ TEST_F(InstalledProgramTest, PicturesFromTheUsersDataFolderHelpFromTheShippedOne
   Program& program = fixture.Make();
   program.ShowMain();
   EXPECT_NE(std::find(fixture.journal.begin(), fixture.journal.end(), "accept 1"), fixture.journal.end());
-  program.Menu().mnuHelp_Click();
+  program.Menu().mnuHelpClick();
   EXPECT_THAT(fixture.shell.help, ElementsAre((shared / "lunacron-help.html").lexically_normal().string()));
 }
 
