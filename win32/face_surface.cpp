@@ -1,0 +1,140 @@
+#include "win32/face_surface.h"
+
+#include <gdiplus.h>
+
+#include <cmath>
+
+namespace lunacron {
+namespace {
+
+Gdiplus::Color ToColor(Rgb c) { return Gdiplus::Color(255, c.red, c.green, c.blue); }
+
+std::uint32_t ToWord(Rgb c) {
+  return static_cast<std::uint32_t>(c.red) << 16 | static_cast<std::uint32_t>(c.green) << 8 | c.blue;
+}
+
+// GDI+ over the DIB's own words: what it draws lands in the DIB.
+class DibGraphics {
+ public:
+  explicit DibGraphics(Dib& dib)
+      : bitmap_(dib.Width(), dib.Height(), dib.Width() * 4, PixelFormat32bppRGB,
+                reinterpret_cast<BYTE*>(dib.Words())),
+        graphics_(&bitmap_) {
+    graphics_.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  }
+  Gdiplus::Graphics& operator*() { return graphics_; }
+
+ private:
+  Gdiplus::Bitmap bitmap_;
+  Gdiplus::Graphics graphics_;
+};
+
+Gdiplus::Pen RoundPen(Rgb colour, int width) {
+  Gdiplus::Pen pen(ToColor(colour), static_cast<Gdiplus::REAL>(width));
+  pen.SetLineCap(Gdiplus::LineCapRound, Gdiplus::LineCapRound, Gdiplus::DashCapRound);
+  pen.SetLineJoin(Gdiplus::LineJoinRound);
+  return pen;
+}
+
+Gdiplus::REAL Real(double value) { return static_cast<Gdiplus::REAL>(value); }
+
+}  // namespace
+
+FaceSurface::FaceSurface(int size) : layer_(size, size), screen_(size, size) {}
+
+void FaceSurface::SetFaceLayer(const PixelWords& picture) {
+  layer_.CopyFrom(picture);
+  screen_.CopyFrom(layer_);
+  Drawn();
+}
+
+void FaceSurface::SetScale(double width, double height, double left, double top) {
+  scaleX_ = layer_.Width() / width;
+  scaleY_ = layer_.Height() / height;
+  left_ = left;
+  top_ = top;
+}
+
+void FaceSurface::ClearToFaceLayer() {
+  screen_.CopyFrom(layer_);
+  Drawn();
+}
+
+void FaceSurface::SetPersistentDrawing(bool on) {
+  persistent_ = on;
+  // What went into the face layer shows once persistent drawing ends.
+  if (!on && layerDrawn_) {
+    layerDrawn_ = false;
+    Repaint();
+  }
+}
+
+void FaceSurface::DrawLine(Point from, Point to, Rgb colour, int penWidth) {
+  const Point a = ToPixels(from);
+  const Point b = ToPixels(to);
+  {
+    DibGraphics graphics(Target());
+    const Gdiplus::Pen pen = RoundPen(colour, penWidth);
+    (*graphics).DrawLine(&pen, Real(a.x), Real(a.y), Real(b.x), Real(b.y));
+  }
+  Drawn();
+}
+
+void FaceSurface::DrawCircle(Point centre, double radius, Rgb outline, int penWidth, std::optional<Rgb> fill) {
+  const Point c = ToPixels(centre);
+  const double rx = radius * scaleX_;
+  const double ry = radius * scaleY_;
+  {
+    DibGraphics graphics(Target());
+    if (fill) {
+      Gdiplus::SolidBrush brush(ToColor(*fill));
+      (*graphics).FillEllipse(&brush, Real(c.x - rx), Real(c.y - ry), Real(2 * rx), Real(2 * ry));
+    }
+    const Gdiplus::Pen pen = RoundPen(outline, penWidth);
+    (*graphics).DrawEllipse(&pen, Real(c.x - rx), Real(c.y - ry), Real(2 * rx), Real(2 * ry));
+  }
+  Drawn();
+}
+
+void FaceSurface::DrawDot(Point at, Rgb colour, int penWidth) {
+  if (penWidth <= 1) {
+    SetPixel(at, colour);
+    return;
+  }
+  const Point c = ToPixels(at);
+  const double r = penWidth / 2.0;
+  {
+    DibGraphics graphics(Target());
+    Gdiplus::SolidBrush brush(ToColor(colour));
+    (*graphics).FillEllipse(&brush, Real(c.x - r), Real(c.y - r), Real(2 * r), Real(2 * r));
+  }
+  Drawn();
+}
+
+void FaceSurface::SetPixel(Point at, Rgb colour) {
+  const Point p = ToPixels(at);
+  const int x = static_cast<int>(std::floor(p.x));
+  const int y = static_cast<int>(std::floor(p.y));
+  Dib& target = Target();
+  if (x < 0 || y < 0 || x >= target.Width() || y >= target.Height()) return;
+  target.At(x, y) = ToWord(colour);
+  Drawn();
+}
+
+void FaceSurface::Repaint() {
+  screen_.CopyFrom(layer_);
+  if (paintHandler_) paintHandler_();
+  if (changedHandler_) changedHandler_();
+}
+
+void FaceSurface::WritePixels(const PixelWords& pixels) {
+  if (pixels.width != layer_.Width() || pixels.rows != layer_.Height()) return;
+  layer_.CopyFrom(pixels);
+}
+
+void FaceSurface::Drawn() {
+  layerDrawn_ |= persistent_;
+  if (!persistent_ && changedHandler_) changedHandler_();
+}
+
+}  // namespace lunacron

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/canvas.h"
+#include "ui/pixel_image.h"
+#include "win32/dib.h"
+
+namespace lunacron {
+
+// The clock window's two layers over DIB sections: the persistent face layer and the
+// screen (the face layer with the hands over it). Lines, circles and dots are drawn with
+// GDI+ (antialiased where GDI+ does it); single pixels and pixel words go straight into
+// the DIB. The window only blits the screen.
+class FaceSurface final : public Canvas, public PixelTarget {
+ public:
+  explicit FaceSurface(int size);
+
+  int Size() const { return layer_.Width(); }
+  void SetFaceLayer(const PixelWords& picture);
+  const Dib& FaceLayer() const { return layer_; }
+  const Dib& Screen() const { return screen_; }
+
+  void SetPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
+  void SetChangedHandler(std::function<void()> handler) { changedHandler_ = std::move(handler); }
+
+  void SetScale(double width, double height, double left, double top) override;
+  void ClearToFaceLayer() override;
+  void SetPersistentDrawing(bool on) override;
+  void DrawLine(Point from, Point to, Rgb colour, int penWidth) override;
+  void DrawCircle(Point centre, double radius, Rgb outline, int penWidth, std::optional<Rgb> fill) override;
+  void DrawDot(Point at, Rgb colour, int penWidth) override;
+  void SetPixel(Point at, Rgb colour) override;
+  void Repaint() override;
+
+  PixelWords ReadPixels() const override { return layer_.Read(); }
+  void WritePixels(const PixelWords& pixels) override;
+
+ private:
+  Dib& Target() { return persistent_ ? layer_ : screen_; }
+  // User coordinates to device pixels, whose centres are at whole numbers.
+  Point ToPixels(Point p) const { return {(p.x - left_) * scaleX_, (p.y - top_) * scaleY_}; }
+  void Drawn();
+
+  Dib layer_;
+  Dib screen_;
+  double scaleX_ = 1;
+  double scaleY_ = 1;
+  double left_ = 0;
+  double top_ = 0;
+  bool persistent_ = false;
+  bool layerDrawn_ = false;
+  std::function<void()> paintHandler_;
+  std::function<void()> changedHandler_;
+};
+
+}  // namespace lunacron
