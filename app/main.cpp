@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/moon_info_command.h"
 #include "app/render_command.h"
+#include "qt/system_clock.h"
 #include "version/program_version.h"
 
 using namespace lunacron;
@@ -49,7 +50,8 @@ int main(int argc, char* argv[]) {
     case Command::MoonInfo: {
       KeepQtQuiet();
       QCoreApplication app(argc, argv);
-      return RunMoonInfoCommand(line, PlacesOf(QCoreApplication::applicationFilePath().toStdString()));
+      return RunMoonInfoCommand(line, PlacesOf(QCoreApplication::applicationFilePath().toStdString()),
+                                SystemClock());
     }
     case Command::Clock:
       return RunClock(argc, argv);

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "moon/moon_info.h"
-#include "qt/system_clock.h"
 #include "window/program_table.h"
 
 namespace lunacron {
@@ -25,11 +24,11 @@ std::string WithNewlines(const std::string& text) {
 
 }  // namespace
 
-int RunMoonInfoCommand(const CommandLine& line, const ProgramPlaces& places) {
+int RunMoonInfoCommand(const CommandLine& line, const ProgramPlaces& places, const Clock& clock) {
   MoonState moon(ReadProgramTable(places, MadeTable::kInMemoryOnly, [](const std::string& error) {
     std::fprintf(stderr, "%s\n", error.c_str());
   }));
-  const Instant now = line.at.value_or(SystemClock().Now());
+  const Instant now = line.at.value_or(clock.Now());
   const std::string text = WithNewlines(MoonInfoText(moon, now)) + "\n";
   std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;

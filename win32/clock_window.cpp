@@ -1,9 +1,7 @@
 #include "win32/clock_window.h"
 
-#include <windowsx.h>
-
-#include "window/round_shape.h"
 #include "win32/pictures.h"
+#include "window/round_shape.h"
 
 namespace lunacron {
 namespace {
@@ -29,21 +27,31 @@ void RegisterClassOnce() {
 
 }  // namespace
 
-Win32ClockWindowView::Win32ClockWindowView()
-    : timer1_([this] {
-        if (events_) events_->Timer1Tick();
-      }) {
+Win32FacePictures::Win32FacePictures() {
   for (int k = 0; k < 3; ++k) pictures_[static_cast<std::size_t>(k)].words = BuiltInFacePicture(k);
+}
+
+bool Win32FacePictures::LoadPicture(int k, const std::string& path, int size) {
+  std::optional<PixelWords> loaded = LoadPictureOfSize(path, size);
+  if (!loaded) return false;
+  pictures_.at(static_cast<std::size_t>(k)).words = std::move(*loaded);
+  return true;
+}
+
+Win32ClockWindowView::Win32ClockWindowView()
+    : minuteTimer_([this] {
+        if (events_) events_->MinuteTimerTick();
+      }) {
   SizeChanged(120);
   RegisterClassOnce();
-  window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"Lunacron", WS_POPUP, 0, 0, 120, 120, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"Lunacron", WS_POPUP, 0, 0, 120, 120, nullptr,
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ClockWindowView::WindowProc));
 }
 
 Win32ClockWindowView::~Win32ClockWindowView() {
-  timer1_.Stop();
+  minuteTimer_.Stop();
   events_ = nullptr;
   if (GetCapture() == window_) ReleaseCapture();
   SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -52,26 +60,13 @@ Win32ClockWindowView::~Win32ClockWindowView() {
 
 void Win32ClockWindowView::SizeChanged(int size) {
   if (surface_ && surface_->Size() == size) return;
-  surface_ = std::make_unique<FaceSurface>(size);
+  surface_ = std::make_unique<DibFaceSurface>(size);
   surface_->SetPaintHandler([this] {
     if (events_) events_->Paint();
   });
   surface_->SetChangedHandler([this] {
     if (window_) InvalidateRect(window_, nullptr, FALSE);
   });
-}
-
-void Win32ClockWindowView::SetFaceLayerToPicture(int k) {
-  surface_->SetFaceLayer(pictures_.at(static_cast<std::size_t>(k)).words);
-}
-
-bool Win32ClockWindowView::LoadPictureOfSize(const std::string& path, int size) {
-  loaded_ = lunacron::LoadPictureOfSize(path, size);
-  return loaded_.has_value();
-}
-
-void Win32ClockWindowView::AcceptLoadedPicture(int k) {
-  if (loaded_) pictures_.at(static_cast<std::size_t>(k)).words = *loaded_;
 }
 
 double Win32ClockWindowView::TwipsPerPixelX() const {
@@ -109,7 +104,8 @@ void Win32ClockWindowView::ApplyRoundShape() {
 }
 
 void Win32ClockWindowView::SetAlwaysOnTop(bool on) {
-  SetWindowPos(window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool Win32ClockWindowView::IsMinimized() const { return IsIconic(window_) != 0; }
@@ -122,13 +118,15 @@ void Win32ClockWindowView::Show() {
   UpdateWindow(window_);
 }
 
+void Win32ClockWindowView::Hide() { ShowWindow(window_, SW_HIDE); }
+
 void Win32ClockWindowView::Focus() {
   SetForegroundWindow(window_);
   SetFocus(window_);
 }
 
 void Win32ClockWindowView::StartSystemMove() {
-  if (pressedButton_ == 4) {
+  if (pressedButton_ == MouseButton::kMiddle) {
     POINT cursor{};
     GetCursorPos(&cursor);
     const PixelRect place = Geometry();
@@ -142,7 +140,7 @@ void Win32ClockWindowView::StartSystemMove() {
   SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
-void Win32ClockWindowView::MouseDown(int button) {
+void Win32ClockWindowView::MouseDown(MouseButton button) {
   pressedButton_ = button;
   if (events_) events_->MouseDown(button);
 }
@@ -174,13 +172,13 @@ LRESULT Win32ClockWindowView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
       if (events_ && IsWindowVisible(window_)) events_->Resize();
       return 0;
     case WM_LBUTTONDOWN:
-      MouseDown(1);
+      MouseDown(MouseButton::kLeft);
       return 0;
     case WM_RBUTTONDOWN:
-      MouseDown(2);
+      MouseDown(MouseButton::kRight);
       return 0;
     case WM_MBUTTONDOWN:
-      MouseDown(4);
+      MouseDown(MouseButton::kMiddle);
       return 0;
     case WM_MOUSEMOVE:
       if (draggingByHand_) {

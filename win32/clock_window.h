@@ -4,10 +4,9 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "ui/clock_window_view.h"
-#include "win32/face_surface.h"
+#include "win32/dib_face_surface.h"
 #include "win32/win32_timer.h"
 
 namespace lunacron {
@@ -17,6 +16,17 @@ class StoredPicture final : public PixelSource {
  public:
   PixelWords words;
   PixelWords ReadPixels() const override { return words; }
+};
+
+// picBack(0..2): the built-in face pictures from the resources until a user's picture replaces one.
+class Win32FacePictures final : public FacePictures {
+ public:
+  Win32FacePictures();
+  const PixelSource& Picture(int k) const override { return pictures_.at(static_cast<std::size_t>(k)); }
+  bool LoadPicture(int k, const std::string& path, int size) override;
+
+ private:
+  std::array<StoredPicture, 3> pictures_;
 };
 
 // The round, borderless clock window: WS_POPUP with WS_EX_TOOLWINDOW (no task-bar
@@ -30,13 +40,9 @@ class Win32ClockWindowView final : public ClockWindowView {
   Win32ClockWindowView& operator=(const Win32ClockWindowView&) = delete;
 
   void SetEvents(ClockWindowEvents* events) override { events_ = events; }
-  Canvas& Face() override { return *surface_; }
-  PixelTarget& FaceImage() override { return *surface_; }
-  const PixelSource& Picture(int k) const override { return pictures_.at(static_cast<std::size_t>(k)); }
-  void SetFaceLayerToPicture(int k) override;
-  bool LoadPictureOfSize(const std::string& path, int size) override;
-  void AcceptLoadedPicture(int k) override;
-  void ClearLoadedPicture() override { loaded_.reset(); }
+  DibFaceSurface& Surface() override { return *surface_; }
+  Win32FacePictures& Pictures() override { return pictures_; }
+  Timer& MinuteTimer() override { return minuteTimer_; }
   double TwipsPerPixelX() const override;
   double TwipsPerPixelY() const override;
   PixelRect Geometry() const override;
@@ -46,27 +52,25 @@ class Win32ClockWindowView final : public ClockWindowView {
   void SetAlwaysOnTop(bool on) override;
   bool IsMinimized() const override;
   void Show() override;
+  void Hide() override;
   void Focus() override;
   void StartSystemMove() override;
-  Timer& Timer1() override { return timer1_; }
 
   HWND Handle() const { return window_; }
-  const FaceSurface& Surface() const { return *surface_; }
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void SizeChanged(int size);
   void Paint();
-  void MouseDown(int button);
+  void MouseDown(MouseButton button);
 
   HWND window_ = nullptr;
   ClockWindowEvents* events_ = nullptr;
-  std::unique_ptr<FaceSurface> surface_;
-  std::array<StoredPicture, 3> pictures_;
-  std::optional<PixelWords> loaded_;
-  Win32Timer timer1_;
-  int pressedButton_ = 0;
+  std::unique_ptr<DibFaceSurface> surface_;
+  Win32FacePictures pictures_;
+  Win32Timer minuteTimer_;
+  MouseButton pressedButton_ = MouseButton::kLeft;
   // The middle button drags by hand: the system's move follows the left button only.
   bool draggingByHand_ = false;
   POINT grabOffset_{};

@@ -53,7 +53,8 @@ void Dib::CopyFrom(const PixelWords& pixels) {
   for (int y = 0; y < height_; ++y) {
     const int from = y * pixels.rows / height_;
     for (int x = 0; x < width_; ++x) {
-      const std::uint32_t word = pixels.words[static_cast<std::size_t>(from * pixels.width + x * pixels.width / width_)];
+      const std::uint32_t word =
+          pixels.words[static_cast<std::size_t>(from * pixels.width + x * pixels.width / width_)];
       At(x, y) = word & 0xffffffu;
     }
   }
@@ -61,7 +62,8 @@ void Dib::CopyFrom(const PixelWords& pixels) {
 
 PixelWords Dib::Read() const {
   GdiFlush();
-  PixelWords out{width_, height_, std::vector<std::uint32_t>(words_, words_ + static_cast<std::size_t>(width_) * height_)};
+  PixelWords out{width_, height_,
+                 std::vector<std::uint32_t>(words_, words_ + static_cast<std::size_t>(width_) * height_)};
   for (std::uint32_t& word : out.words) word &= 0xffffffu;
   return out;
 }

@@ -12,12 +12,14 @@ constexpr std::size_t kGifSizeAt = 6;
 
 std::uint32_t Little(std::string_view bytes, std::size_t at, int length) {
   std::uint32_t value = 0;
-  for (int i = length - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  for (int i = length - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
   return value;
 }
 
 std::uint32_t Big16(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]));
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]) << 8 |
+                                    static_cast<unsigned char>(bytes[at + 1]));
 }
 
 std::optional<PictureSize> Bmp(std::string_view bytes) {
@@ -36,7 +38,8 @@ std::optional<PictureSize> Bmp(std::string_view bytes) {
 
 std::optional<PictureSize> Gif(std::string_view bytes) {
   if (bytes.size() < kGifSizeAt + 4) return std::nullopt;
-  return PictureSize{static_cast<int>(Little(bytes, kGifSizeAt, 2)), static_cast<int>(Little(bytes, kGifSizeAt + 2, 2))};
+  return PictureSize{static_cast<int>(Little(bytes, kGifSizeAt, 2)),
+                     static_cast<int>(Little(bytes, kGifSizeAt + 2, 2))};
 }
 
 // The first start-of-frame segment (SOF0..SOF15 but DHT, JPG and DAC) holds the size.

@@ -64,8 +64,8 @@ std::optional<ArgbPicture> DecodePicture(std::string_view bytes) {
   data.PixelFormat = PixelFormat32bppARGB;
   data.Scan0 = picture.words.data();
   // Decoded straight into the words, top row first.
-  if (bitmap.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppARGB,
-                      &data) != Gdiplus::Ok)
+  if (bitmap.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                      PixelFormat32bppARGB, &data) != Gdiplus::Ok)
     return std::nullopt;
   bitmap.UnlockBits(&data);
   return picture;
@@ -80,7 +80,9 @@ PixelWords ToPixelWords(const ArgbPicture& picture) {
 PixelWords BuiltInFacePicture(int k) {
   if (k < 0 || k > 2) return {};
   PixelWords words = ToPixelWords(ResourcePicture(LUNACRON_FACE_FIRST + k));
-  if (words.width != kFaceSizes[k]) return PixelWords{kFaceSizes[k], kFaceSizes[k], std::vector<std::uint32_t>(static_cast<std::size_t>(kFaceSizes[k]) * kFaceSizes[k])};
+  if (words.width != kFaceSizes[k])
+    return PixelWords{kFaceSizes[k], kFaceSizes[k],
+                      std::vector<std::uint32_t>(static_cast<std::size_t>(kFaceSizes[k]) * kFaceSizes[k])};
   return words;
 }
 
@@ -114,7 +116,8 @@ HICON IconOf(const ArgbPicture& picture) {
   header.bV5AlphaMask = 0xff000000;
   void* bits = nullptr;
   HDC screen = GetDC(nullptr);
-  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP colour =
+      CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
   ReleaseDC(nullptr, screen);
   if (!colour) return nullptr;
   std::copy(picture.words.begin(), picture.words.end(), static_cast<std::uint32_t*>(bits));

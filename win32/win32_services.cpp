@@ -1,7 +1,7 @@
 #include "win32/win32_services.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include "clock/instant.h"
 #include "settings/utf16.h"
@@ -44,8 +44,8 @@ void AddEntries(HMENU menu, const std::vector<MenuEntry>& entries) {
         break;
       }
       case MenuEntry::Kind::Command:
-        AppendMenuW(menu, MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED), static_cast<UINT_PTR>(entry.id + kCommandOffset),
-                    caption.c_str());
+        AppendMenuW(menu, MF_STRING | (entry.checked ? MF_CHECKED : MF_UNCHECKED),
+                    static_cast<UINT_PTR>(entry.id + kCommandOffset), caption.c_str());
         if (entry.isDefault) SetMenuDefaultItem(menu, static_cast<UINT>(entry.id + kCommandOffset), FALSE);
         break;
     }
@@ -61,8 +61,8 @@ HWND MenuOwner() {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = kMenuOwnerClass;
     RegisterClassExW(&windowClass);
-    return CreateWindowExW(WS_EX_TOOLWINDOW, kMenuOwnerClass, kProgramTitle, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                           windowClass.hInstance, nullptr);
+    return CreateWindowExW(WS_EX_TOOLWINDOW, kMenuOwnerClass, kProgramTitle, WS_POPUP, 0, 0, 0, 0, nullptr,
+                           nullptr, windowClass.hInstance, nullptr);
   }();
   return owner;
 }
@@ -73,7 +73,8 @@ Instant Win32Clock::Now() const {
   SYSTEMTIME local{};
   GetLocalTime(&local);
   const Instant midnight = DayNumber({local.wYear, local.wMonth, local.wDay});
-  const double seconds = local.wHour * 3600.0 + local.wMinute * 60.0 + local.wSecond + local.wMilliseconds / 1000.0;
+  const double seconds =
+      local.wHour * 3600.0 + local.wMinute * 60.0 + local.wSecond + local.wMilliseconds / 1000.0;
   return midnight + seconds / 86400.0;
 }
 
@@ -86,8 +87,8 @@ std::wstring RegistryStore::KeyPath(const std::string& application, const std::s
   return kStoreRoot + Utf16FromUtf8(application) + L"\\" + Utf16FromUtf8(section);
 }
 
-std::string RegistryStore::Read(const std::string& application, const std::string& section, const std::string& key,
-                                const std::string& defaultValue) {
+std::string RegistryStore::Read(const std::string& application, const std::string& section,
+                                const std::string& key, const std::string& defaultValue) {
   const std::wstring path = KeyPath(application, section);
   const std::wstring name = Utf16FromUtf8(key);
   DWORD bytes = 0;
@@ -96,8 +97,8 @@ std::string RegistryStore::Read(const std::string& application, const std::strin
       bytes < sizeof(wchar_t))
     return defaultValue;
   std::wstring value(bytes / sizeof(wchar_t), L'\0');
-  if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value.data(), &bytes) !=
-      ERROR_SUCCESS)
+  if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value.data(),
+                   &bytes) != ERROR_SUCCESS)
     return defaultValue;
   value.resize(bytes / sizeof(wchar_t));
   while (!value.empty() && value.back() == L'\0') value.pop_back();

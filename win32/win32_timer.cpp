@@ -22,7 +22,8 @@ void Win32Timer::Stop() {
 
 void Win32Timer::Start(int intervalMs) {
   Stop();
-  id_ = SetTimer(nullptr, 0, static_cast<UINT>(intervalMs < USER_TIMER_MINIMUM ? USER_TIMER_MINIMUM : intervalMs),
+  id_ = SetTimer(nullptr, 0,
+                 static_cast<UINT>(intervalMs < USER_TIMER_MINIMUM ? USER_TIMER_MINIMUM : intervalMs),
                  &Win32Timer::Fired);
   if (id_ != 0) Running()[id_] = this;
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "qt/system_clock.h"
+
 namespace lunacron {
 namespace {
 
@@ -20,7 +22,7 @@ class MoonInfoCommandTest : public ::testing::Test {
     line.command = Command::MoonInfo;
     line.at = at;
     ::testing::internal::CaptureStdout();
-    EXPECT_EQ(RunMoonInfoCommand(line, PlacesOf((folder_ / "lunacron").string())), 0);
+    EXPECT_EQ(RunMoonInfoCommand(line, PlacesOf((folder_ / "lunacron").string()), SystemClock()), 0);
     return ::testing::internal::GetCapturedStdout();
   }
 

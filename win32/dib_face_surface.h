@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "ui/canvas.h"
-#include "ui/pixel_image.h"
+#include "ui/face_surface.h"
 #include "win32/dib.h"
 
 namespace lunacron {
@@ -12,12 +11,12 @@ namespace lunacron {
 // screen (the face layer with the hands over it). Lines, circles and dots are drawn with
 // GDI+ (antialiased where GDI+ does it); single pixels and pixel words go straight into
 // the DIB. The window only blits the screen.
-class FaceSurface final : public Canvas, public PixelTarget {
+class DibFaceSurface final : public FaceSurface {
  public:
-  explicit FaceSurface(int size);
+  explicit DibFaceSurface(int size);
 
   int Size() const { return layer_.Width(); }
-  void SetFaceLayer(const PixelWords& picture);
+  void SetFaceLayer(const PixelSource& picture) override;
   const Dib& FaceLayer() const { return layer_; }
   const Dib& Screen() const { return screen_; }
 

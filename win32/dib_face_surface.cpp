@@ -1,4 +1,4 @@
-#include "win32/face_surface.h"
+#include "win32/dib_face_surface.h"
 
 #include <gdiplus.h>
 
@@ -29,38 +29,44 @@ class DibGraphics {
   Gdiplus::Graphics graphics_;
 };
 
-Gdiplus::Pen RoundPen(Rgb colour, int width) {
-  Gdiplus::Pen pen(ToColor(colour), static_cast<Gdiplus::REAL>(width));
-  pen.SetLineCap(Gdiplus::LineCapRound, Gdiplus::LineCapRound, Gdiplus::DashCapRound);
-  pen.SetLineJoin(Gdiplus::LineJoinRound);
-  return pen;
-}
+// A pen as wide as the given device pixels whatever the scale, with round ends.
+class RoundPen {
+ public:
+  RoundPen(Rgb colour, int width) : pen_(ToColor(colour), static_cast<Gdiplus::REAL>(width)) {
+    pen_.SetLineCap(Gdiplus::LineCapRound, Gdiplus::LineCapRound, Gdiplus::DashCapRound);
+    pen_.SetLineJoin(Gdiplus::LineJoinRound);
+  }
+  Gdiplus::Pen* operator&() { return &pen_; }
+
+ private:
+  Gdiplus::Pen pen_;
+};
 
 Gdiplus::REAL Real(double value) { return static_cast<Gdiplus::REAL>(value); }
 
 }  // namespace
 
-FaceSurface::FaceSurface(int size) : layer_(size, size), screen_(size, size) {}
+DibFaceSurface::DibFaceSurface(int size) : layer_(size, size), screen_(size, size) {}
 
-void FaceSurface::SetFaceLayer(const PixelWords& picture) {
-  layer_.CopyFrom(picture);
+void DibFaceSurface::SetFaceLayer(const PixelSource& picture) {
+  layer_.CopyFrom(picture.ReadPixels());
   screen_.CopyFrom(layer_);
   Drawn();
 }
 
-void FaceSurface::SetScale(double width, double height, double left, double top) {
+void DibFaceSurface::SetScale(double width, double height, double left, double top) {
   scaleX_ = layer_.Width() / width;
   scaleY_ = layer_.Height() / height;
   left_ = left;
   top_ = top;
 }
 
-void FaceSurface::ClearToFaceLayer() {
+void DibFaceSurface::ClearToFaceLayer() {
   screen_.CopyFrom(layer_);
   Drawn();
 }
 
-void FaceSurface::SetPersistentDrawing(bool on) {
+void DibFaceSurface::SetPersistentDrawing(bool on) {
   persistent_ = on;
   // What went into the face layer shows once persistent drawing ends.
   if (!on && layerDrawn_) {
@@ -69,18 +75,19 @@ void FaceSurface::SetPersistentDrawing(bool on) {
   }
 }
 
-void FaceSurface::DrawLine(Point from, Point to, Rgb colour, int penWidth) {
+void DibFaceSurface::DrawLine(Point from, Point to, Rgb colour, int penWidth) {
   const Point a = ToPixels(from);
   const Point b = ToPixels(to);
   {
     DibGraphics graphics(Target());
-    const Gdiplus::Pen pen = RoundPen(colour, penWidth);
+    RoundPen pen(colour, penWidth);
     (*graphics).DrawLine(&pen, Real(a.x), Real(a.y), Real(b.x), Real(b.y));
   }
   Drawn();
 }
 
-void FaceSurface::DrawCircle(Point centre, double radius, Rgb outline, int penWidth, std::optional<Rgb> fill) {
+void DibFaceSurface::DrawCircle(Point centre, double radius, Rgb outline, int penWidth,
+                                std::optional<Rgb> fill) {
   const Point c = ToPixels(centre);
   const double rx = radius * scaleX_;
   const double ry = radius * scaleY_;
@@ -90,13 +97,13 @@ void FaceSurface::DrawCircle(Point centre, double radius, Rgb outline, int penWi
       Gdiplus::SolidBrush brush(ToColor(*fill));
       (*graphics).FillEllipse(&brush, Real(c.x - rx), Real(c.y - ry), Real(2 * rx), Real(2 * ry));
     }
-    const Gdiplus::Pen pen = RoundPen(outline, penWidth);
+    RoundPen pen(outline, penWidth);
     (*graphics).DrawEllipse(&pen, Real(c.x - rx), Real(c.y - ry), Real(2 * rx), Real(2 * ry));
   }
   Drawn();
 }
 
-void FaceSurface::DrawDot(Point at, Rgb colour, int penWidth) {
+void DibFaceSurface::DrawDot(Point at, Rgb colour, int penWidth) {
   if (penWidth <= 1) {
     SetPixel(at, colour);
     return;
@@ -111,7 +118,7 @@ void FaceSurface::DrawDot(Point at, Rgb colour, int penWidth) {
   Drawn();
 }
 
-void FaceSurface::SetPixel(Point at, Rgb colour) {
+void DibFaceSurface::SetPixel(Point at, Rgb colour) {
   const Point p = ToPixels(at);
   const int x = static_cast<int>(std::floor(p.x));
   const int y = static_cast<int>(std::floor(p.y));
@@ -121,18 +128,18 @@ void FaceSurface::SetPixel(Point at, Rgb colour) {
   Drawn();
 }
 
-void FaceSurface::Repaint() {
+void DibFaceSurface::Repaint() {
   screen_.CopyFrom(layer_);
   if (paintHandler_) paintHandler_();
   if (changedHandler_) changedHandler_();
 }
 
-void FaceSurface::WritePixels(const PixelWords& pixels) {
+void DibFaceSurface::WritePixels(const PixelWords& pixels) {
   if (pixels.width != layer_.Width() || pixels.rows != layer_.Height()) return;
   layer_.CopyFrom(pixels);
 }
 
-void FaceSurface::Drawn() {
+void DibFaceSurface::Drawn() {
   layerDrawn_ |= persistent_;
   if (!persistent_ && changedHandler_) changedHandler_();
 }

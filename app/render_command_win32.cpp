@@ -1,0 +1,99 @@
+// --render on Windows: the face composed as the clock window composes it, written as a PNG by GDI+.
+#include <gdiplus.h>
+#include <objidl.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "app/render_command.h"
+#include "app/win32_services.h"
+#include "clock/watch_drawing.h"
+#include "settings/readings.h"
+#include "settings/utf16.h"
+#include "win32/clock_window.h"
+#include "window/frm_main.h"
+#include "window/frm_menu.h"
+#include "window/settings_keys.h"
+
+namespace lunacron {
+namespace {
+
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(Instant at) : at_(at) {}
+  Instant Now() const override { return at_; }
+
+ private:
+  Instant at_;
+};
+
+// Without a window, messages go to standard error.
+class ErrorOutput final : public MessageBoxes {
+ public:
+  void Show(const std::string& text, const std::string&) override {
+    std::fprintf(stderr, "lunacron: %s\n", text.c_str());
+  }
+};
+
+int SizeClassOf(int pixels) { return pixels == 60 ? -1 : pixels == 240 ? 1 : 0; }
+
+bool PngEncoder(CLSID& found) {
+  UINT count = 0;
+  UINT bytes = 0;
+  if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || bytes == 0) return false;
+  std::vector<unsigned char> buffer(bytes);
+  auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  if (Gdiplus::GetImageEncoders(count, bytes, encoders) != Gdiplus::Ok) return false;
+  for (UINT i = 0; i < count; ++i) {
+    if (std::wstring_view(encoders[i].MimeType) == L"image/png") {
+      found = encoders[i].Clsid;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool WritePng(const Dib& screen, const std::string& path) {
+  CLSID png{};
+  if (!PngEncoder(png)) return false;
+  GdiFlush();
+  Gdiplus::Bitmap bitmap(screen.Width(), screen.Height(), screen.Width() * 4, PixelFormat32bppRGB,
+                         reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(screen.Words())));
+  return bitmap.Save(Utf16FromUtf8(path).c_str(), &png, nullptr) == Gdiplus::Ok;
+}
+
+}  // namespace
+
+int RunRenderCommand(const CommandLine& line) {
+  Win32Services win32;
+  FixedClock clock(line.at.value_or(win32.clock.Now()));
+  ErrorOutput messages;
+  Program program({clock, messages, win32.shell, win32.userStore, win32.host}, Win32Services::Factories());
+
+  // The start-up's reads that decide the face, without its writes.
+  program.SetIniPath();
+  program.SetAppFolder();
+  program.LoadNewMoonTable();
+  program.NowSize = line.sizePixels
+                        ? SizeClassOf(*line.sizePixels)
+                        : ReadSizeClass(program.ReadSetting(kMainSection, kNowSizeKey, "0")).value_or(0);
+  program.Menu().mnuNT = ReadTruthValue(program.ReadSetting(kMainSection, kNTKey, "False")).value_or(false);
+
+  auto view = std::make_unique<Win32ClockWindowView>();
+  Win32ClockWindowView& window = *view;
+  frmMain form(program, std::move(view));
+  const int size = 60 << (program.NowSize + 1);
+  window.Resize(size, size);
+  form.Resize();
+  if (line.marks && program.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "False") {
+    DrawDialMarks(window.Surface());
+  }
+
+  if (!WritePng(window.Surface().Screen(), line.renderFile)) {
+    std::fprintf(stderr, "lunacron: cannot write %s\n", line.renderFile.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace lunacron

@@ -1,0 +1,84 @@
+// The Windows program's entry: the command line's commands print to the console it was
+// started from; without one, the clock runs until no form is loaded.
+#include <shellapi.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/moon_info_command.h"
+#include "app/render_command.h"
+#include "app/win32_services.h"
+#include "settings/ini_path.h"
+#include "settings/utf16.h"
+#include "settings/utf8_path.h"
+#include "win32/pictures.h"
+
+using namespace lunacron;
+
+namespace {
+
+std::vector<std::string> Arguments() {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i) args.push_back(Utf8FromUtf16(wide[i]));
+  LocalFree(wide);
+  return args;
+}
+
+// A windows program has no console of its own: output goes where its parent's goes, to the
+// parent's console, or nowhere. Text is UTF-8.
+void AttachOutput() {
+  const bool inherited =
+      GetStdHandle(STD_OUTPUT_HANDLE) != nullptr && GetStdHandle(STD_OUTPUT_HANDLE) != INVALID_HANDLE_VALUE;
+  if (!inherited && AttachConsole(ATTACH_PARENT_PROCESS)) {
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+  }
+  SetConsoleOutputCP(CP_UTF8);
+}
+
+int RunClock() {
+  Win32Services win32;
+  Program program(win32.Services(), Win32Services::Factories());
+  win32.host.SetSessionEndHandler([&program] { program.Quit(); });
+  program.ShowMain();
+  return win32.host.Run();
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const GdiplusSession gdiplus;
+  const auto parsed = ParseCommandLine(Arguments());
+  if (const auto* error = std::get_if<CommandLineError>(&parsed)) {
+    AttachOutput();
+    std::fprintf(stderr, "lunacron: %s (try --help)\n", error->message.c_str());
+    return 2;
+  }
+  const CommandLine& line = std::get<CommandLine>(parsed);
+  switch (line.command) {
+    case Command::Help:
+      AttachOutput();
+      std::fputs(UsageText().c_str(), stdout);
+      return 0;
+    case Command::Version:
+      AttachOutput();
+      std::printf("Lunacron %s\n", LUNACRON_VERSION);
+      return 0;
+    case Command::Render:
+      AttachOutput();
+      return RunRenderCommand(line);
+    case Command::MoonInfo: {
+      AttachOutput();
+      const std::string folder = Utf8FromPath(PathFromUtf8(ExecutablePath()).parent_path());
+      return RunMoonInfoCommand(line, folder, Win32Clock());
+    }
+    case Command::Clock:
+      return RunClock();
+  }
+  return 0;
+}
