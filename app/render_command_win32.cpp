@@ -1,7 +1,9 @@
 // --render on Windows: the face composed as the clock window composes it, written as a PNG by GDI+.
+
+#include <windows.h>
+// The headers that need windows.h come after it.
 #include <gdiplus.h>
 #include <objidl.h>
-#include <windows.h>
 
 #include <cstdio>
 

@@ -1,7 +1,9 @@
 // The Windows program's entry: the command line's commands print to the console it was
 // started from; without one, the clock runs until no form is loaded.
-#include <shellapi.h>
+
 #include <windows.h>
+// The headers that need windows.h come after it.
+#include <shellapi.h>
 
 #include <cstdio>
 #include <string>

@@ -1,5 +1,7 @@
 #include "win32/dib_face_surface.h"
 
+#include <windows.h>
+// The headers that need windows.h come after it.
 #include <gdiplus.h>
 
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "win32/pictures.h"
 
+#include <windows.h>
+// The headers that need windows.h come after it.
 #include <gdiplus.h>
 #include <objidl.h>
 #include <shlwapi.h>

@@ -1,5 +1,7 @@
 #include "win32/tray_icon.h"
 
+#include <windows.h>
+// The headers that need windows.h come after it.
 #include <shellapi.h>
 
 #include <algorithm>

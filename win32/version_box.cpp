@@ -1,8 +1,11 @@
 #include "win32/version_box.h"
 
+#include <windows.h>
+// The headers that need windows.h come after it.
 #include <commctrl.h>
 #include <gdiplus.h>
 #include <windowsx.h>
+
 #undef IsMinimized
 #undef IsMaximized
 

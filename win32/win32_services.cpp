@@ -1,7 +1,8 @@
 #include "win32/win32_services.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// The headers that need windows.h come after it.
+#include <shellapi.h>
 
 #include "clock/instant.h"
 #include "settings/utf16.h"
