@@ -1,4 +1,4 @@
-// --render on Windows: the face composed as the clock window composes it, written as a PNG by GDI+.
+// --render on Windows: the face composed as the clock window composes it, written by GDI+.
 
 #include <windows.h>
 // The headers that need windows.h come after it.
@@ -10,11 +10,10 @@
 #include "app/render_command.h"
 #include "app/win32_services.h"
 #include "clock/watch_drawing.h"
-#include "settings/readings.h"
+#include "settings/size_class.h"
 #include "settings/utf16.h"
 #include "win32/clock_window.h"
 #include "window/frm_main.h"
-#include "window/frm_menu.h"
 #include "window/settings_keys.h"
 
 namespace lunacron {
@@ -37,9 +36,7 @@ class ErrorOutput final : public MessageBoxes {
   }
 };
 
-int SizeClassOf(int pixels) { return pixels == 60 ? -1 : pixels == 240 ? 1 : 0; }
-
-bool PngEncoder(CLSID& found) {
+bool Encoder(const wchar_t* mimeType, CLSID& found) {
   UINT count = 0;
   UINT bytes = 0;
   if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || bytes == 0) return false;
@@ -47,7 +44,7 @@ bool PngEncoder(CLSID& found) {
   auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
   if (Gdiplus::GetImageEncoders(count, bytes, encoders) != Gdiplus::Ok) return false;
   for (UINT i = 0; i < count; ++i) {
-    if (std::wstring_view(encoders[i].MimeType) == L"image/png") {
+    if (std::wstring_view(encoders[i].MimeType) == mimeType) {
       found = encoders[i].Clsid;
       return true;
     }
@@ -55,13 +52,25 @@ bool PngEncoder(CLSID& found) {
   return false;
 }
 
-bool WritePng(const Dib& screen, const std::string& path) {
-  CLSID png{};
-  if (!PngEncoder(png)) return false;
+const wchar_t* MimeType(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Bmp:
+      return L"image/bmp";
+    case PictureFormat::Jpeg:
+      return L"image/jpeg";
+    case PictureFormat::Png:
+      break;
+  }
+  return L"image/png";
+}
+
+bool WritePicture(const Dib& screen, const std::string& path, PictureFormat format) {
+  CLSID encoder{};
+  if (!Encoder(MimeType(format), encoder)) return false;
   GdiFlush();
   Gdiplus::Bitmap bitmap(screen.Width(), screen.Height(), screen.Width() * 4, PixelFormat32bppRGB,
                          reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(screen.Words())));
-  return bitmap.Save(Utf16FromUtf8(path).c_str(), &png, nullptr) == Gdiplus::Ok;
+  return bitmap.Save(Utf16FromUtf8(path).c_str(), &encoder, nullptr) == Gdiplus::Ok;
 }
 
 }  // namespace
@@ -76,22 +85,21 @@ int RunRenderCommand(const CommandLine& line) {
   program.SetIniPath();
   program.SetAppFolder();
   program.LoadNewMoonTable();
-  program.NowSize = line.sizePixels
-                        ? SizeClassOf(*line.sizePixels)
-                        : ReadSizeClass(program.ReadSetting(kMainSection, kNowSizeKey, "0")).value_or(0);
-  program.Menu().mnuNT = ReadTruthValue(program.ReadSetting(kMainSection, kNTKey, "False")).value_or(false);
+  // The per-point drawing path gives the same pixels, so NT is not read.
+  program.NowSize =
+      line.sizePixels ? SizeClassOfFace(*line.sizePixels).value_or(0) : program.Read(kNowSizeSetting);
 
   auto view = std::make_unique<Win32ClockWindowView>();
   Win32ClockWindowView& window = *view;
   frmMain form(program, std::move(view));
-  const int size = 60 << (program.NowSize + 1);
+  const int size = FacePixels(program.NowSize);
   window.Resize(size, size);
   form.Resize();
-  if (line.marks && program.ReadSetting(kMainSection, kUseLineMojibanKey, "False") == "False") {
+  if (line.marks && program.ReadsFalse(kUseLineMojibanSetting)) {
     DrawDialMarks(window.Surface());
   }
 
-  if (!WritePng(window.Surface().Screen(), line.renderFile)) {
+  if (!WritePicture(window.Surface().Screen(), line.renderFile, line.renderFormat)) {
     std::fprintf(stderr, "lunacron: cannot write %s\n", line.renderFile.c_str());
     return 1;
   }

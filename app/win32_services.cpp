@@ -19,9 +19,9 @@ FormFactories Win32Services::Factories() {
                                          std::make_unique<Win32PopupMenu>());
   };
   factories.version = [](Program& program) {
-    auto form = std::make_unique<frmVersion>(std::make_unique<Win32VersionBox>(), program.Services().messages,
-                                             program.Services().shell, BuildMakerAddresses(),
-                                             [&program] { program.UnloadVersion(); });
+    auto form = std::make_unique<frmVersion>(std::make_unique<Win32VersionBox>(), program,
+                                             program.Services().messages, program.Services().shell,
+                                             BuildMakerAddresses(), [&program] { program.UnloadVersion(); });
     form->SetIcon(ProgramIconPicture(32));  // the icon of the menu form: the program icon
     return form;
   };

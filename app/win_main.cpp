@@ -13,9 +13,10 @@
 #include "app/moon_info_command.h"
 #include "app/render_command.h"
 #include "app/win32_services.h"
-#include "settings/ini_path.h"
+#include "settings/file_system.h"
 #include "settings/utf16.h"
 #include "settings/utf8_path.h"
+#include "version/program_version.h"
 #include "win32/pictures.h"
 
 using namespace lunacron;
@@ -69,7 +70,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       return 0;
     case Command::Version:
       AttachOutput();
-      std::printf("Lunacron %s\n", LUNACRON_VERSION);
+      std::printf("Lunacron %s\n", ProgramVersion().c_str());
       return 0;
     case Command::Render:
       AttachOutput();

@@ -1,6 +1,6 @@
 #include "win32/program_host_win32.h"
 
-#include "settings/ini_path.h"
+#include "settings/file_system.h"
 
 namespace lunacron {
 namespace {
