@@ -14,6 +14,7 @@
 #include "app/render_command.h"
 #include "app/win32_services.h"
 #include "settings/file_system.h"
+#include "settings/program_places.h"
 #include "settings/utf16.h"
 #include "settings/utf8_path.h"
 #include "version/program_version.h"
@@ -77,8 +78,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       return RunRenderCommand(line);
     case Command::MoonInfo: {
       AttachOutput();
-      const std::string folder = Utf8FromPath(PathFromUtf8(ExecutablePath()).parent_path());
-      return RunMoonInfoCommand(line, folder, Win32Clock());
+      return RunMoonInfoCommand(line, PlacesOf(ExecutablePath()), Win32Clock());
     }
     case Command::Clock:
       return RunClock();
