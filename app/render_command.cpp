@@ -56,6 +56,7 @@ int RunRenderCommand(const CommandLine& line) {
     DrawDialMarks(window.Surface());
   }
 
+  window.Drawing().PaintPending();
   if (!window.Drawing().Screen().save(QString::fromStdString(line.renderFile),
                                       PictureFormatName(line.renderFormat))) {
     std::fprintf(stderr, "lunacron: cannot write %s\n", line.renderFile.c_str());

@@ -37,13 +37,48 @@ void ShadeMoonBench(benchmark::State& state, bool perPoint) {
   for (auto _ : state) {
     ShadeMoon(source, canvas, canvas, f, perPoint, SizeClass(size));
     f = f >= 1 ? 0 : f + 1.0 / 30;
-    benchmark::DoNotOptimize(canvas.FaceLayer().constBits());
+    benchmark::DoNotOptimize(canvas.Rows().first);
+    benchmark::ClobberMemory();
   }
 }
 void BM_ShadeMoonBitmap(benchmark::State& state) { ShadeMoonBench(state, false); }
 void BM_ShadeMoonPerPoint(benchmark::State& state) { ShadeMoonBench(state, true); }
 BENCHMARK(BM_ShadeMoonBitmap)->Arg(60)->Arg(120)->Arg(240);
 BENCHMARK(BM_ShadeMoonPerPoint)->Arg(60)->Arg(120)->Arg(240);
+
+std::uint32_t Scaled(std::uint32_t word, int shift, double factor) {
+  const int scaled = static_cast<int>((word >> shift & 0xff) * factor + 0.5);
+  return static_cast<std::uint32_t>(scaled > 255 ? 255 : scaled) << shift;
+}
+
+// The floor the shading is measured against: per disc pixel, three channels of a
+// multiply-add and a clamp, with the light factors worked out beforehand.
+void BM_ShadeFloor(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const QImage picture = Picture(size);
+  QImage layer = picture;
+  const std::vector<DiscRow> disc = DiscRows(size);
+  std::vector<double> factors;
+  for (const DiscRow& row : disc) {
+    for (int j = row.firstColumn; j <= row.lastColumn; ++j)
+      factors.push_back(LightFactor(0.3, DiscPosition(row, j, size)));
+  }
+  const ConstPixelRows src = RowsOf(picture);
+  const PixelRows dst = RowsOf(layer);
+  for (auto _ : state) {
+    const double* u = factors.data();
+    for (const DiscRow& row : disc) {
+      const std::uint32_t* from = src.Row(row.row);
+      std::uint32_t* to = dst.Row(row.row);
+      for (int j = row.firstColumn; j <= row.lastColumn; ++j, ++u) {
+        to[j] = 0xff000000u | Scaled(from[j], 16, *u) | Scaled(from[j], 8, *u) | Scaled(from[j], 0, *u);
+      }
+    }
+    benchmark::DoNotOptimize(layer.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ShadeFloor)->Arg(60)->Arg(120)->Arg(240);
 
 std::vector<Instant> Lunations() {
   std::vector<Instant> table;

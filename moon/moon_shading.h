@@ -35,11 +35,11 @@ std::uint32_t ShadeWord(std::uint32_t word, double factor);
 
 // Re-lights the moon disc of the face layer for lunation fraction f from the unshaded
 // face picture `source`, and repaints the window. perPoint draws each disc pixel
-// through the canvas (in pixel coordinates, left as they are); otherwise the face
-// layer is read from windowImage, its disc pixels replaced and written back at once.
-// Every other pixel of the face layer keeps its value. Unless the picture and the
-// face layer are both FacePixels(nowSize) pixels square, no pixel is changed (so
-// never for a number that is no size class).
+// through the canvas (in pixel coordinates, left as they are); otherwise the disc
+// pixels of windowImage are replaced where they are. Every other pixel of the face
+// layer keeps its value. Unless the picture and the face layer are both
+// FacePixels(nowSize) pixels square, no pixel is changed (so never for a number
+// that is no size class).
 void ShadeMoon(const PixelSource& source, Canvas& window, PixelTarget& windowImage, double f, bool perPoint,
                int nowSize);
 

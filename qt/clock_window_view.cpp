@@ -33,12 +33,21 @@ class ClockWidget final : public QWidget {
   QPoint grabOffset;
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  // A plain copy of the changed part of the screen image, in the backing store's format. Each
+  // rectangle is clipped on its own: a clip of many rectangles would make Qt fill span by span,
+  // on threads of its own.
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    if (view_ && view_->canvas_) {
-      painter.drawImage(0, 0, view_->canvas_->Screen());
-    } else {
+    if (!view_ || !view_->canvas_) {
       painter.fillRect(rect(), Qt::black);
+      return;
+    }
+    FaceCanvas& canvas = *view_->canvas_;
+    canvas.PaintPending();
+    const QRegion& region = event->region();
+    for (const QRect& r : region) {
+      if (region.rectCount() > 1) painter.setClipRect(r);
+      painter.drawImage(r.topLeft(), canvas.Screen(), r);
     }
   }
 
@@ -107,7 +116,7 @@ void QtClockWindowView::SizeChanged(int size) {
   canvas_->SetPaintHandler([this] {
     if (events_) events_->Paint();
   });
-  canvas_->SetChangedHandler([this] { widget_->update(); });
+  canvas_->SetChangedHandler([this](const QRect& changed) { widget_->update(changed); });
 }
 
 double QtClockWindowView::TwipsPerPixelX() const { return 1440.0 / widget_->screen()->logicalDotsPerInchX(); }
@@ -129,7 +138,10 @@ void QtClockWindowView::ApplyRoundShape() {
   for (const RowSpan& span : InscribedDiscSpans(widget_->width())) {
     region += QRect(span.left, span.y, span.right - span.left, 1);
   }
-  widget_->setMask(region);
+  // The shape of the native window; a widget mask would also clip every paint to the disc's
+  // rows, which makes Qt's image copies fill span by span.
+  widget_->winId();
+  widget_->windowHandle()->setMask(region);
 }
 
 void QtClockWindowView::SetAlwaysOnTop(bool on) {

@@ -2,7 +2,19 @@
 
 namespace lunacron {
 
-PixelWords ImagePixels::ReadPixels() const { return PixelWordsOf(image_); }
+ConstPixelRows ImagePixels::Rows() const { return RowsOf(image_); }
+
+ConstPixelRows RowsOf(const QImage& image) {
+  if (image.format() != QImage::Format_RGB32) return {};
+  return {image.width(), image.height(), image.bytesPerLine() / 4,
+          reinterpret_cast<const std::uint32_t*>(image.constBits())};
+}
+
+PixelRows RowsOf(QImage& image) {
+  if (image.format() != QImage::Format_RGB32) return {};
+  return {image.width(), image.height(), image.bytesPerLine() / 4,
+          reinterpret_cast<std::uint32_t*>(image.bits())};
+}
 
 PixelWords PixelWordsOf(const QImage& image) {
   const QImage rgb =

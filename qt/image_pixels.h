@@ -10,10 +10,11 @@ namespace lunacron {
 class ImagePixels final : public PixelSource {
  public:
   ImagePixels() = default;
-  explicit ImagePixels(QImage image) : image_(std::move(image)) {}
+  explicit ImagePixels(const QImage& image) { SetImage(image); }
   const QImage& Image() const { return image_; }
-  void SetImage(QImage image) { image_ = std::move(image); }
-  PixelWords ReadPixels() const override;
+  // Kept as a Format_RGB32 image, whose words are read in place.
+  void SetImage(const QImage& image) { image_ = image.convertToFormat(QImage::Format_RGB32); }
+  ConstPixelRows Rows() const override;
 
  private:
   QImage image_;
@@ -21,5 +22,8 @@ class ImagePixels final : public PixelSource {
 
 // Pixel words of any QImage.
 PixelWords PixelWordsOf(const QImage& image);
+// The rows of a Format_RGB32 image, in place; none for any other format.
+ConstPixelRows RowsOf(const QImage& image);
+PixelRows RowsOf(QImage& image);
 
 }  // namespace lunacron

@@ -45,7 +45,9 @@ class Canvas {
   // Exactly the one pixel that holds the point.
   virtual void SetPixel(Point at, Rgb colour) = 0;
 
-  // The window shows the face layer and its paint handler draws over it.
+  // The window shows the face layer and its paint handler draws over it, when the window
+  // paints once the present event is done. Repaints and drawing into the face layer until
+  // then make that one paint.
   virtual void Repaint() = 0;
 };
 

@@ -249,6 +249,53 @@ TEST_F(FrmMainTest, DialMarksFollowTheLitMoon) {
   EXPECT_LT(repaint - strokes.begin(), dot - strokes.begin());
 }
 
+// However it is composed, the window paints the face once, and the hands come last.
+TEST_F(FrmMainTest, OneCompositionOnePaint) {
+  const struct {
+    const char* settings;
+    std::size_t marks;
+  } cases[] = {
+      {"", 0},
+      {"NT=True\r\n", 0},
+      {"UseLineMojiban=True\r\n", 120},
+      {"NT=True\r\nUseLineMojiban=True\r\n", 120},
+      {"Mitikake=False\r\nUseLineMojiban=True\r\n", 120},
+  };
+  for (const auto& c : cases) {
+    ProgramFixture each;
+    each.WriteFile("lunacron.ini", std::string("[frmMain]\r\n") + c.settings);
+    each.Make().ShowMain();
+    const auto& strokes = each.Window().surface.strokes;
+    EXPECT_TRUE(each.Window().surface.Of(Kind::Paint).empty())
+        << c.settings << ": painted before the event ended";
+    each.Paint();
+    each.Paint();
+    ASSERT_EQ(each.Window().surface.Of(Kind::Paint).size(), 1u) << c.settings;
+    EXPECT_EQ(each.Window().surface.Of(Kind::Dot).size(), c.marks) << c.settings;
+    const auto paint =
+        std::find_if(strokes.begin(), strokes.end(), [](const auto& s) { return s.kind == Kind::Paint; });
+    EXPECT_EQ(std::count_if(paint, strokes.end(), [](const auto& s) { return s.kind == Kind::Line; }), 8)
+        << c.settings << ": the hands are drawn by the paint, over the whole face";
+    EXPECT_EQ(std::find_if(paint, strokes.end(), [](const auto& s) { return s.kind == Kind::Dot; }),
+              strokes.end())
+        << c.settings;
+  }
+}
+
+TEST_F(FrmMainTest, MidnightTickPaintsOnceForTheHandsAndTheNewFace) {
+  Start();
+  fixture.Paint();
+  const fakes::FakeFaceSurface& canvas = fixture.Window().surface;
+  fixture.clock.now = MakeInstant({2000, 1, 10, 23, 59, 0});
+  fixture.program->Main().Timer1Tick();
+  fixture.Paint();
+  EXPECT_EQ(canvas.Of(Kind::Paint).size(), 1u);  // the hands drawn by the tick need no paint
+  fixture.clock.now = MakeInstant({2000, 1, 11, 0, 0, 0});
+  fixture.program->Main().Timer1Tick();
+  fixture.Paint();
+  EXPECT_EQ(canvas.Of(Kind::Paint).size(), 2u);
+}
+
 struct PictureCase {
   const char* name;
   int nowSize;

@@ -220,6 +220,16 @@ TEST_F(FrmMenuTest, GoAroundRunsThirtyOneFramesGivingWayToEvents) {
   EXPECT_EQ(centre, 0x1a1a1au);  // 0x40 * 0.4, rounded
 }
 
+TEST_F(FrmMenuTest, GoAroundPaintsEachFrameOnce) {
+  fixture.WriteFile("lunacron.ini", "[frmMain]\r\nNT=True\r\n");  // the path with the most repaints
+  Start();
+  fixture.Paint();
+  const fakes::FakeFaceSurface& canvas = fixture.Window().surface;
+  fixture.host.onProcessEvents = [&] { fixture.Paint(); };
+  Menu().mnuMitikakeClick();
+  EXPECT_EQ(canvas.Of(fakes::Stroke::Kind::Paint).size(), 1u + 31u);
+}
+
 TEST_F(FrmMenuTest, ClosingTheWindowDuringTheRunEndsItCleanly) {
   Program& program = Start();
   int frames = 0;

@@ -14,9 +14,9 @@
 namespace lunacron {
 namespace {
 
+using fakes::ProgramFixture;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using fakes::ProgramFixture;
 namespace fs = std::filesystem;
 
 // Sets an environment variable for the life of the object.

@@ -283,9 +283,8 @@ TEST_F(VersionFormTest, ShowingAnOpenBoxAgainDoesNotCentreItAgain) {
 
 class Pixels final : public PixelSource {
  public:
-  PixelWords ReadPixels() const override {
-    return {120, 120, std::vector<std::uint32_t>(120 * 120, 0x00123456u)};
-  }
+  ConstPixelRows Rows() const override { return RowsOf(words); }
+  PixelWords words{120, 120, std::vector<std::uint32_t>(120 * 120, 0x00123456u)};
 };
 
 TEST_F(VersionFormTest, FacePictureSitsUnstretchedCentredAndEndsAboveTheTitle) {

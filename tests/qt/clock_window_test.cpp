@@ -1,3 +1,4 @@
+#include <QWindow>
 #include <QtTest>
 
 #include "qt/clock_window_view.h"
@@ -24,7 +25,7 @@ struct QtWindowFixture {
     };
     fixture.Make().ShowMain();
   }
-  const QImage& Layer() const { return window->Drawing().FaceLayer(); }
+  QImage Layer() const { return window->Drawing().FaceLayer(); }
   const QImage& Screen() const { return window->Drawing().Screen(); }
   QImage Picture() const {
     const PixelWords words = window->Pictures().Picture(1).ReadPixels();
@@ -38,15 +39,36 @@ struct QtWindowFixture {
 
 int Brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
 
+int ThreadCount() {
+  return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 }  // namespace
 
 class ClockWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // First, before anything else of this process might have started Qt's painting threads:
+  // the window's paint is a copy of the screen image, which needs none, at the largest size
+  // and however the part to paint is cut up.
+  void paintingStartsNoThread() {
+    QtWindowFixture w("[frmMain]\r\nNowSize=1\r\n");
+    QWidget& widget = w.window->Widget();
+    QCOMPARE(widget.width(), 240);
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const int threads = ThreadCount();
+    widget.repaint();
+    QVERIFY(!w.window->Drawing().IsPaintPending());
+    widget.repaint(QRegion(0, 0, 240, 110) + QRegion(10, 110, 220, 130));
+    w.fixture.program->Main().Timer1Tick();
+    widget.repaint();
+    QCOMPARE(ThreadCount(), threads);
+  }
+
   void isRoundToThePixel() {
     QtWindowFixture w;
-    const QRegion mask = w.window->Widget().mask();
+    const QRegion mask = w.window->Widget().windowHandle()->mask();
     QCOMPARE(mask.boundingRect(), QRect(0, 0, 120, 120));
     QVERIFY(!mask.contains(QPoint(0, 0)));
     QVERIFY(!mask.contains(QPoint(119, 119)));

@@ -70,6 +70,7 @@ class FaceCanvasTest : public QObject {
       DrawWatch(canvas, MakeInstant({2024, 6, 15, 0, 0, 0}));
     });
     DrawDialMarks(canvas);
+    canvas.PaintPending();
     QCOMPARE(paints, 1);
     // Dot 0 at 3 o'clock, 5500 units = 110 pixels from the centre.
     QCOMPARE(At(canvas.FaceLayer(), 230, 120), QColor(0, 255, 0));
@@ -77,14 +78,62 @@ class FaceCanvasTest : public QObject {
     QVERIFY(!IsGoldish(At(canvas.FaceLayer(), 120, 40)));
   }
 
-  void pixelWordsRoundTripThroughTheFaceLayer() {
+  // A composition asks for paints several ways: the window paints once, when it paints.
+  void repaintsAndDrawingIntoTheFaceLayerMakeOnePaint() {
+    FaceCanvas canvas(120);
+    int paints = 0;
+    canvas.SetPaintHandler([&] {
+      ++paints;
+      DrawWatch(canvas, MakeInstant({2024, 6, 15, 0, 0, 0}));
+    });
+    canvas.SetFaceLayer(Grey(120));
+    canvas.WriteRows();
+    canvas.Repaint();
+    DrawDialMarks(canvas);
+    QCOMPARE(paints, 0);
+    QVERIFY(canvas.IsPaintPending());
+    canvas.PaintPending();
+    canvas.PaintPending();
+    QCOMPARE(paints, 1);
+    QCOMPARE(At(canvas.Screen(), 115, 60), QColor(0, 255, 0));  // the marks, under the hands
+    QVERIFY(IsGoldish(At(canvas.Screen(), 60, 20)));
+  }
+
+  // From one minute to the next the window is told of a part that holds every pixel that
+  // changed, and not of the whole window.
+  void tellsThePartThatChanged() {
+    for (int size : {60, 120, 240}) {
+      FaceCanvas canvas(size);
+      canvas.SetFaceLayer(Grey(size));
+      QRect told;
+      canvas.SetChangedHandler([&](const QRect& changed) { told = changed; });
+      canvas.SetPaintHandler([&] { DrawWatch(canvas, MakeInstant({2024, 6, 15, 9, 41, 0})); });
+      canvas.PaintPending();
+      const QImage before = canvas.Screen().copy();
+      told = QRect();
+      DrawWatch(canvas, MakeInstant({2024, 6, 15, 9, 42, 0}));
+      const QImage after = canvas.Screen();
+      int changed = 0;
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+          if (before.pixel(x, y) == after.pixel(x, y)) continue;
+          ++changed;
+          QVERIFY2(told.contains(x, y), qPrintable(QString("size %1: (%2, %3)").arg(size).arg(x).arg(y)));
+        }
+      }
+      QVERIFY(changed > 0);
+      QVERIFY2(told.width() * told.height() < size * size / 2, qPrintable(QString::number(size)));
+    }
+  }
+
+  void pixelWordsAreWrittenInTheFaceLayer() {
     FaceCanvas canvas(60);
-    PixelWords words = canvas.ReadPixels();
-    QCOMPARE(words.width, 60);
-    QCOMPARE(words.rows, 60);
-    words.words[61] = 0x123456;
-    canvas.WritePixels(words);
-    QCOMPARE(canvas.FaceLayer().pixel(1, 1) & 0xffffffu, 0x123456u);
+    const PixelRows rows = canvas.WriteRows();
+    QCOMPARE(rows.width, 60);
+    QCOMPARE(rows.rows, 60);
+    rows.Row(1)[1] = (rows.Row(1)[1] & 0xff000000u) | 0x123456u;
+    QCOMPARE(canvas.FaceLayer().pixel(1, 1), 0xff123456u);
+    QCOMPARE(canvas.ReadPixels().words[61], 0x123456u);
   }
 };
 

@@ -22,6 +22,7 @@
 #include "ui/message_box.h"
 #include "ui/program_host.h"
 #include "ui/user_store.h"
+#include "window/frm_main.h"
 #include "window/program.h"
 
 namespace lunacron::fakes {
@@ -131,12 +132,14 @@ class FakeFaceSurface final : public Recording<FaceSurface> {
 
   void SetFaceLayer(const PixelSource& picture) override {
     layer = picture.ReadPixels();
+    FaceLayerChanged();
     journal_.push_back("face layer = " + (nameOf ? nameOf(picture) : std::string("a picture")));
   }
-  PixelWords ReadPixels() const override { return layer; }
-  void WritePixels(const PixelWords& pixels) override {
-    layer = pixels;
+  ConstPixelRows Rows() const override { return RowsOf(layer); }
+  PixelRows WriteRows() override {
+    FaceLayerChanged();
     journal_.push_back("write pixels");
+    return RowsOf(layer);
   }
 
  private:
@@ -154,7 +157,7 @@ class FakeFacePictures final : public FacePictures {
 
   struct Source final : PixelSource {
     PixelWords words;
-    PixelWords ReadPixels() const override { return words; }
+    ConstPixelRows Rows() const override { return RowsOf(words); }
   };
   Source pictures[3];
   // What the window's picture files would decode to: path -> (width, height).
@@ -190,6 +193,9 @@ class FakeClockWindowView final : public ClockWindowView {
       : surface(journal), facePictures(journal), journal_(journal) {
     surface.layer = FakeFacePictures::Words(120, 0);
     surface.nameOf = [this](const PixelSource& picture) { return facePictures.NameOf(picture); };
+    surface.paintHandler = [this] {
+      if (events) events->Paint();
+    };
   }
 
   ClockWindowEvents* events = nullptr;
@@ -310,6 +316,11 @@ class ProgramFixture {
     return *program;
   }
   FakeClockWindowView& Window() { return *windows.back(); }
+  // The open clock window paints, as the event loop lets it once the present event is done.
+  void Paint() {
+    if (frmMain* main = program ? program->LoadedMain() : nullptr)
+      static_cast<FakeClockWindowView&>(main->View()).surface.PaintPending();
+  }
   void AddPicture(const std::string& name, int width, int height) {
     WriteFile(name, "picture");
     pictureFiles[name] = {width, height};

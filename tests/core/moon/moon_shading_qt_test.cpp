@@ -32,6 +32,7 @@ QImage Shaded(const QImage& picture, std::initializer_list<double> fractions, bo
   if (paints) canvas.SetPaintHandler([paints] { ++*paints; });
   const ImagePixels source(picture);
   for (double f : fractions) ShadeMoon(source, canvas, canvas, f, perPoint, SizeClass(size));
+  canvas.PaintPending();  // the window paints once the shading is done
   return canvas.FaceLayer();
 }
 
@@ -95,6 +96,7 @@ class MoonShadingTest : public QObject {
       int paints = 0;
       canvas.SetPaintHandler([&] { ++paints; });
       ShadeMoon(ImagePixels(Picture(200)), canvas, canvas, 0.3, perPoint, 1);
+      canvas.PaintPending();
       QCOMPARE(canvas.FaceLayer(), face);
       QVERIFY(paints >= 1);
     }

@@ -22,10 +22,10 @@ class WordImage : public PixelTarget {
  public:
   WordImage(int width, int rows, std::uint32_t fill)
       : pixels{width, rows, std::vector<std::uint32_t>(static_cast<std::size_t>(width * rows), fill)} {}
-  PixelWords ReadPixels() const override { return pixels; }
-  void WritePixels(const PixelWords& p) override {
-    pixels = p;
+  ConstPixelRows Rows() const override { return RowsOf(pixels); }
+  PixelRows WriteRows() override {
     ++writes;
+    return RowsOf(pixels);
   }
   std::uint32_t& At(int column, int row) {
     return pixels.words[static_cast<std::size_t>(row * pixels.width + column)];
@@ -201,6 +201,19 @@ TEST(ShadeChannel, RoundsHalvesToEven) {
   EXPECT_EQ(ShadeChannel(255, 0), 0);
   EXPECT_EQ(ShadeWord(0x050705, 0.5), 0x020402u);
   EXPECT_EQ(ShadeWord(0xff8001, 0.4), 0x663300u);  // 102, 51.2, 0.4
+}
+
+// The channels are rounded without a library call; it must round as nearbyint does, ties included.
+TEST(ShadeChannel, RoundsAsNearbyintForEveryValue) {
+  std::vector<double> factors = {0, 1, 0.5, 0.25, 0.75, 0.2, 0.4, 0.1, 1.0 / 3};
+  for (int i = 0; i <= 4096; ++i) factors.push_back(i / 4096.0);
+  for (int i = 1; i <= 1000; ++i) factors.push_back(std::nextafter(i / 1000.0, 0.0));
+  for (double factor : factors) {
+    for (int value = 0; value <= 255; ++value) {
+      ASSERT_EQ(ShadeChannel(static_cast<std::uint8_t>(value), factor), std::nearbyint(value * factor))
+          << value << " * " << factor;
+    }
+  }
 }
 
 TEST(ShadeMoon, BitmapPathOrderOfOperations) {
