@@ -2,6 +2,7 @@
 # new moon; closing the window during a run ends the program cleanly.
 source "$LUNACRON_TEST_HELPERS"
 start_desktop
+start_accessibility_bus
 make_program_folder
 printf '[frmMain]\r\nLeft=1500\r\nTop=1500\r\n' >"$ini"
 start_clock
@@ -17,7 +18,7 @@ go_around() {
   sleep 0.2
   xdotool click 3
   sleep 0.6
-  xdotool key Down Down Down Right Down Return
+  choose_menu_entry 満ち欠け 一周する
 }
 
 go_around

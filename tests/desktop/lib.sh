@@ -170,3 +170,23 @@ ini_value() {
     /^\[/ { in_section = ($0 == s); next }
     in_section && index($0, k "=") == 1 { print substr($0, length(k) + 2); exit }' "$ini"
 }
+
+# A session bus of this test's own with the accessibility bus on it, so that menu entries can be
+# chosen by their captions (choose_menu_entry). Call before start_clock.
+start_accessibility_bus() {
+  local address_and_pid
+  address_and_pid=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 2>"$work/dbus.log") ||
+    fail "no session bus: $(cat "$work/dbus.log")"
+  export DBUS_SESSION_BUS_ADDRESS=$(echo "$address_and_pid" | sed -n 1p)
+  pids+=("$(echo "$address_and_pid" | sed -n 2p)")
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  # Asking for the desktop starts the accessibility bus and its registry before the clock looks for them.
+  /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' 2>>"$work/dbus.log" ||
+    fail "no accessibility bus: $(cat "$work/dbus.log")"
+}
+
+# Chooses an entry of the open pop-up menu by its captions, submenus first: choose_menu_entry ヘルプ バージョン情報
+choose_menu_entry() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/choose_menu_entry.py" "$@" 2>>"$work/menu.log" ||
+    fail "$(cat "$work/menu.log")"
+}

@@ -2,6 +2,7 @@
 # the moon information box shows, and closing the window ends the program with its settings written.
 source "$LUNACRON_TEST_HELPERS"
 start_desktop
+start_accessibility_bus
 make_program_folder
 
 start_clock
@@ -18,11 +19,11 @@ open_menu() {
   sleep 0.6
 }
 
-# 満ち欠け > 月の情報を表示: a box titled with the program's name.
+# 月の情報を表示: a box titled with the program's name.
 open_menu
 import -window root "$work/menu.png"
 keep_screenshot "$work/menu.png" menu.png
-xdotool key Down Down Down Down Return
+choose_menu_entry 月の情報を表示
 box=$(find_window '^Lunacron$' "$id") || fail "the moon information box did not open"
 import -window root "$work/moon-info.png"
 keep_screenshot "$work/moon-info.png" moon-info.png
@@ -32,7 +33,7 @@ kill -0 "$clock_pid" || fail "the clock ended after the message box"
 
 # ヘルプ > ヘルプファイルを見る: the program's own help window with the shipped page.
 open_menu
-xdotool key Down Down Down Down Down Down Right Return
+choose_menu_entry ヘルプ ヘルプファイルを見る
 help=$(find_window '^Lunacron ヘルプ$') || fail "the help window did not open"
 sleep 0.5
 import -window root "$work/help.png"
@@ -48,7 +49,7 @@ kill -0 "$clock_pid" || fail "the clock ended with the help window"
 
 # ヘルプ > バージョン情報: the version box, centred on the screen.
 open_menu
-xdotool key Down Down Down Down Down Down Right Down Return
+choose_menu_entry ヘルプ バージョン情報
 version=$(find_window '^バージョン情報$') || fail "the version box did not open"
 sleep 0.5
 import -window root "$work/version.png"
@@ -67,7 +68,7 @@ done
 
 # サイズ > ２倍: the window closes and comes back at 240 pixels at the same top-left corner.
 open_menu
-xdotool key Down Right Down Down Return
+choose_menu_entry サイズ ２倍
 sleep 1
 new=$(clock_window)
 read -r nx ny nw nh < <(window_geometry "$new")
@@ -77,7 +78,7 @@ read -r nx ny nw nh < <(window_geometry "$new")
 # ウィンドウを消す with the tray off ends the program; the settings file holds the five keys.
 cx=$((nx + 120)) cy=$((ny + 140))
 open_menu
-xdotool key Down Down Return
+choose_menu_entry ウィンドウを消す
 wait_clock_exit 10
 for key in Top Left AlwaysOnTop NT; do
   [ -n "$(ini_value frmMain "$key")" ] || fail "frmMain/$key missing"

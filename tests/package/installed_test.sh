@@ -14,7 +14,8 @@ desktop-file-validate "$root/usr/share/applications/lunacron.desktop" || fail "t
 metainfo=$(ls "$root"/usr/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   fail "the AppStream data does not validate: $(cat "$work/appstream.log")"
-grep -q '<release version="1.0.58"' "$metainfo" || fail "the AppStream data has no release 1.0.58"
+version=$("$LUNACRON_EXE" --version | awk '{print $2}')
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream data has no release $version"
 for page in lunacron lunacron-moondata; do
   man -l "$root/usr/share/man/man1/$page.1.gz" 2>"$work/man.log" | grep -q "^NAME" ||
     fail "man -l does not render $page.1: $(cat "$work/man.log")"
@@ -40,6 +41,7 @@ tokyo=$(TZ=Asia/Tokyo "$installed" --moon-info --at "$at")
 [ "$tokyo" = "$portable" ] || fail "installed in Tokyo, not the shipped table: $tokyo"
 
 start_desktop
+start_accessibility_bus
 unset XDG_CONFIG_HOME  # start_desktop sets one: this test wants the default
 export HOME="$work/home" TZ=Europe/Berlin
 "$installed" >"$work/clock.log" 2>&1 &
@@ -58,7 +60,7 @@ xdotool mousemove $((x + w / 2)) $((y + h / 2 + 20))
 sleep 0.2
 xdotool click 3
 sleep 0.6
-xdotool key Down Down Down Down Down Down Right Return
+choose_menu_entry ヘルプ ヘルプファイルを見る
 help=$(find_window '^Lunacron ヘルプ$') || fail "the help window did not open"
 sleep 0.5
 import -window root "$work/help.png"

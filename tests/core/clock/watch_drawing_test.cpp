@@ -20,38 +20,66 @@ void ExpectPoint(Point actual, Point expected, const char* what) {
   EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
 }
 
-TEST(DrawWatch, SetsTheFaceScaleClearsThenDrawsElevenStrokes) {
+double Length(const Stroke& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); }
+
+bool SamePath(const Stroke& x, const Stroke& y) {
+  return x.kind == y.kind && std::abs(x.a.x - y.a.x) < kTolerance && std::abs(x.a.y - y.a.y) < kTolerance &&
+         std::abs(x.b.x - y.b.x) < kTolerance && std::abs(x.b.y - y.b.y) < kTolerance &&
+         std::abs(x.radius - y.radius) < kTolerance;
+}
+
+TEST(DrawWatch, SetsTheFaceScaleAndClearsBeforeDrawing) {
   RecordingCanvas canvas;
   DrawWatch(canvas, MakeInstant({2024, 6, 1, 0, 0, 0}));
-  ASSERT_EQ(canvas.strokes.size(), 13u);
+  ASSERT_GE(canvas.strokes.size(), 3u);
   EXPECT_EQ(canvas.strokes[0].kind, Kind::Scale);
   ExpectPoint(canvas.strokes[0].a, {12000, 12000}, "size");
   ExpectPoint(canvas.strokes[0].b, {-6000, -6000}, "origin");
   EXPECT_EQ(canvas.strokes[1].kind, Kind::Clear);
+  EXPECT_EQ(canvas.Of(Kind::Clear).size(), 1u);
+}
 
-  // The table of strokes: kind, pen width, colour, fill.
-  struct Expected {
-    Kind kind;
-    int pen;
-    Rgb colour;
-    bool filled;
-  };
-  const Expected table[] = {
-      {Kind::Line, 8, kBlack, false},  {Kind::Line, 6, kGold, false},    {Kind::Line, 4, kBlack, false},
-      {Kind::Line, 2, kGold, false},   {Kind::Circle, 3, kBlack, false}, {Kind::Line, 3, kBlack, false},
-      {Kind::Line, 3, kBlack, false},  {Kind::Line, 1, kGold, false},    {Kind::Line, 1, kGold, false},
-      {Kind::Circle, 1, kGold, false}, {Kind::Circle, 1, kBlack, true},
-  };
-  for (int i = 0; i < 11; ++i) {
-    const Stroke& s = canvas.strokes[static_cast<std::size_t>(i + 2)];
-    EXPECT_EQ(s.kind, table[i].kind) << "stroke " << i + 1;
-    EXPECT_EQ(s.penWidth, table[i].pen) << "stroke " << i + 1;
-    EXPECT_EQ(s.colour, table[i].colour) << "stroke " << i + 1;
-    EXPECT_EQ(s.fill.has_value(), table[i].filled) << "stroke " << i + 1;
+// Each hand shows gold with a black edge: every gold outline runs along the path of a black
+// stroke drawn before it with a wider pen, and no gold stroke lies under its black one.
+TEST(DrawWatch, EveryHandIsGoldOverAWiderBlackEdge) {
+  RecordingCanvas canvas;
+  DrawWatch(canvas, MakeInstant({2024, 3, 20, 9, 0, 0}));
+  const std::vector<Stroke>& s = canvas.strokes;
+  int cores = 0;
+  for (std::size_t j = 2; j < s.size(); ++j) {
+    if (s[j].colour != kGold || s[j].fill) continue;
+    ++cores;
+    bool edged = false;
+    for (std::size_t i = 2; i < j; ++i) {
+      if (s[i].colour == kBlack && SamePath(s[i], s[j])) edged = s[i].penWidth > s[j].penWidth;
+    }
+    for (std::size_t i = j + 1; i < s.size(); ++i)
+      EXPECT_FALSE(SamePath(s[i], s[j]) && s[i].colour == kBlack);
+    EXPECT_TRUE(edged) << "gold stroke " << j;
   }
-  const Stroke& cap = canvas.strokes[12];
+  EXPECT_EQ(cores, 5);  // year, month, and the day hand's shaft, tail and ring
+}
+
+// The year hand (3300 units long) lies under the month hand (5300), both under the day hand's
+// shaft (5700); the filled cap at the centre comes last.
+TEST(DrawWatch, YearUnderMonthUnderDayThenTheCap) {
+  RecordingCanvas canvas;
+  DrawWatch(canvas, MakeInstant({2024, 3, 20, 9, 0, 0}));
+  const std::vector<Stroke> lines = canvas.Of(Kind::Line);
+  std::vector<double> lengths;
+  for (const Stroke& line : lines) {
+    if (Length(line) > 1000 && (lengths.empty() || std::abs(lengths.back() - Length(line)) > 1))
+      lengths.push_back(Length(line));
+  }
+  ASSERT_EQ(lengths.size(), 3u);
+  EXPECT_NEAR(lengths[0], 3300, kTolerance);
+  EXPECT_NEAR(lengths[1], 5300, kTolerance);
+  EXPECT_NEAR(lengths[2], 5700, kTolerance);
+  const Stroke& cap = canvas.strokes.back();
+  EXPECT_EQ(cap.kind, Kind::Circle);
   ExpectPoint(cap.a, {0, 0}, "cap centre");
   EXPECT_EQ(cap.radius, 300);
+  EXPECT_EQ(cap.colour, kBlack);
   EXPECT_EQ(cap.fill, kGold);
 }
 

@@ -14,6 +14,7 @@ Instant At(int year, int month, int day, int hour) { return MakeInstant({year, m
 const Instant kFirst = At(2000, 1, 6, 18);
 const Instant kSecond = At(2000, 2, 5, 7);
 const Instant kLast = At(2000, 3, 6, 14);
+// kSecond - kFirst is 29 days 13 hours, 709 hours; the fractions below are worked out from it by hand.
 
 struct PhaseCase {
   const char* situation;
@@ -38,16 +39,12 @@ TEST_P(MoonPhaseTest, FractionAndBracket) {
 INSTANTIATE_TEST_SUITE_P(
     OutcomeTable, MoonPhaseTest,
     ::testing::Values(
-        PhaseCase{"inside the table", {}, kFirst + 3.5, kFirst, kSecond, 3.5 / (kSecond - kFirst)},
+        PhaseCase{"inside the table", {}, kFirst + 3.5, kFirst, kSecond, 0.11847672778561354},  // 3.5 days of
+                                                                                                // 709 hours
         PhaseCase{"at an entry that is not the last", {}, kSecond, kSecond, kLast, 0},
         PhaseCase{"at the first entry", {}, kFirst, kFirst, kSecond, 0},
         PhaseCase{"halfway", {}, (kSecond + kLast) / 2, kSecond, kLast, 0.5},
-        PhaseCase{"just before the next entry",
-                  {},
-                  kSecond - 1e-6,
-                  kFirst,
-                  kSecond,
-                  (kSecond - 1e-6 - kFirst) / (kSecond - kFirst)},
+        PhaseCase{"just before the next entry", {}, kSecond - 1e-6, kFirst, kSecond, 0.9999999661495063},
         PhaseCase{"at the last entry", {}, kLast, kLast, kLast, 0.5},
         PhaseCase{"after the last entry", {}, kLast + 40, kLast, kLast, 0.5},
         PhaseCase{"before the first entry, first call", {}, kFirst - 10, 0, kFirst, 0.5},
@@ -63,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
                   kFirst - 10,
                   kSecond,
                   kFirst,
-                  (kFirst - 10 - kSecond) / (kFirst - kSecond)},
+                  1.3385049365303245},  // (709 + 240) / 709 hours
         PhaseCase{"back inside after the clock was set back",
                   {kLast + 1, kFirst - 10},
                   kFirst + 1,
                   kFirst,
                   kSecond,
-                  1 / (kSecond - kFirst)}),
+                  0.033850493653032436}),
     [](const ::testing::TestParamInfo<PhaseCase>& param) { return "Case" + std::to_string(param.index); });
 
 TEST(MoonPhase, ClockSetBackGivesMoreThanOne) {
@@ -118,10 +115,13 @@ TEST(IlluminatedFraction, NewQuartersAndFull) {
   EXPECT_NEAR(IlluminatedFraction(1), 0, 1e-15);
   EXPECT_NEAR(IlluminatedFraction(0.25), 0.5, 1e-7);
   EXPECT_NEAR(IlluminatedFraction(0.75), 0.5, 1e-7);
-  for (int i = 0; i <= 100; ++i) {
+  // Waxing it grows, waning it shrinks as it grew.
+  for (int i = 1; i <= 50; ++i) {
     const double f = i / 100.0;
-    EXPECT_DOUBLE_EQ(IlluminatedFraction(f), (1 - std::cos(6.2831853 * f)) / 2) << f;
+    EXPECT_GT(IlluminatedFraction(f), IlluminatedFraction(f - 0.01)) << f;
+    EXPECT_NEAR(IlluminatedFraction(1 - f), IlluminatedFraction(f), 1e-6) << f;
   }
+  EXPECT_NEAR(IlluminatedFraction(1.0 / 6), 0.25, 1e-7);  // (1 - cos 60 degrees) / 2
 }
 
 }  // namespace

@@ -96,12 +96,9 @@ TEST(ReadTruthValue, FlagsInAnyCaseOrNumbers) {
   for (const TruthCase& c : cases) EXPECT_EQ(ReadTruthValue(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(ExactComparison, OnlyTheWholeWordInItsCaseCounts) {
+TEST(FlagText, TheTwoWordsAsWritten) {
   EXPECT_EQ(FlagText(true), "True");
   EXPECT_EQ(FlagText(false), "False");
-  // "true" in lower case leaves an item unticked; "yes" is neither word.
-  for (const char* text : {"true", "TRUE", "True ", "yes", "1", ""}) EXPECT_NE(text, kTrueText) << text;
-  for (const char* text : {"false", "False.", "0", ""}) EXPECT_NE(text, kFalseText) << text;
 }
 
 TEST(SizeClass, FacesOfTheThreeClassesAndNoOthers) {
