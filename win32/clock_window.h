@@ -15,7 +15,7 @@ namespace lunacron {
 class StoredPicture final : public PixelSource {
  public:
   PixelWords words;
-  PixelWords ReadPixels() const override { return words; }
+  ConstPixelRows Rows() const override { return RowsOf(words); }
 };
 
 // picBack(0..2): the built-in face pictures from the resources until a user's picture replaces one.

@@ -68,4 +68,14 @@ PixelWords Dib::Read() const {
   return out;
 }
 
+ConstPixelRows Dib::Rows() const {
+  GdiFlush();
+  return {width_, height_, width_, words_};
+}
+
+PixelRows Dib::WriteRows() {
+  GdiFlush();
+  return {width_, height_, width_, words_};
+}
+
 }  // namespace lunacron

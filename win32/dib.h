@@ -29,6 +29,9 @@ class Dib {
   void CopyFrom(const Dib& other);
   void CopyFrom(const PixelWords& pixels);
   PixelWords Read() const;
+  // The words in place, once GDI has finished drawing into them.
+  ConstPixelRows Rows() const;
+  PixelRows WriteRows();
 
  private:
   int width_;

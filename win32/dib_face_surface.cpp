@@ -136,9 +136,9 @@ void DibFaceSurface::Repaint() {
   if (changedHandler_) changedHandler_();
 }
 
-void DibFaceSurface::WritePixels(const PixelWords& pixels) {
-  if (pixels.width != layer_.Width() || pixels.rows != layer_.Height()) return;
-  layer_.CopyFrom(pixels);
+PixelRows DibFaceSurface::WriteRows() {
+  Drawn();
+  return layer_.WriteRows();
 }
 
 void DibFaceSurface::Drawn() {

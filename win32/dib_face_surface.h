@@ -32,8 +32,8 @@ class DibFaceSurface final : public FaceSurface {
   void SetPixel(Point at, Rgb colour) override;
   void Repaint() override;
 
-  PixelWords ReadPixels() const override { return layer_.Read(); }
-  void WritePixels(const PixelWords& pixels) override;
+  ConstPixelRows Rows() const override { return layer_.Rows(); }
+  PixelRows WriteRows() override;
 
  private:
   Dib& Target() { return persistent_ ? layer_ : screen_; }
