@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "settings/file_system.h"
 #include "settings/ini_file.h"
@@ -106,6 +107,31 @@ TEST_F(WindowsFileLayer, ALockIsBusyWhileHeld) {
     EXPECT_EQ(FileLock(path).status(), FileLock::Status::kBusy);
   }
   EXPECT_EQ(FileLock(path).status(), FileLock::Status::kHeld);
+}
+
+// Writers that each change their own key: with the lock held from the read to the
+// replace, no write is lost to another's at the same moment, and none fails.
+TEST_F(WindowsFileLayer, WritersAtTheSameTimeLoseNoKey) {
+  constexpr int kWriters = 4;
+  constexpr int kWritesEach = 30;
+  const std::string ini = PathOf("lunacron.ini");
+  std::vector<int> failures(kWriters, 0);
+  {
+    std::vector<std::jthread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+      writers.emplace_back([&, w] {
+        for (int i = 0; i < kWritesEach; ++i) {
+          if (!WriteIni(ini, "frmMain", "Key" + std::to_string(w), std::to_string(i))) ++failures[w];
+        }
+      });
+    }
+  }
+  for (int w = 0; w < kWriters; ++w) {
+    EXPECT_EQ(failures[w], 0) << "writer " << w;
+    EXPECT_EQ(ReadIni(ini, "frmMain", "Key" + std::to_string(w), "lost"), std::to_string(kWritesEach - 1))
+        << "writer " << w;
+  }
+  EXPECT_EQ(Names(), kFileAndItsLock);
 }
 
 TEST_F(WindowsFileLayer, AFileHeldOpenByAnotherReaderIsStillReplaced) {
