@@ -5,36 +5,14 @@
 #include <gdiplus.h>
 #include <objidl.h>
 
-#include <cstdio>
-
 #include "app/render_command.h"
+#include "app/render_face.h"
 #include "app/win32_services.h"
-#include "clock/watch_drawing.h"
-#include "settings/size_class.h"
 #include "settings/utf16.h"
 #include "win32/clock_window.h"
-#include "window/frm_main.h"
-#include "window/settings_keys.h"
 
 namespace lunacron {
 namespace {
-
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(Instant at) : at_(at) {}
-  Instant Now() const override { return at_; }
-
- private:
-  Instant at_;
-};
-
-// Without a window, messages go to standard error.
-class ErrorOutput final : public MessageBoxes {
- public:
-  void Show(const std::string& text, const std::string&) override {
-    std::fprintf(stderr, "lunacron: %s\n", text.c_str());
-  }
-};
 
 bool Encoder(const wchar_t* mimeType, CLSID& found) {
   UINT count = 0;
@@ -80,30 +58,11 @@ int RunRenderCommand(const CommandLine& line) {
   FixedClock clock(line.at.value_or(win32.clock.Now()));
   ErrorOutput messages;
   Program program({clock, messages, win32.shell, win32.userStore, win32.host}, Win32Services::Factories());
-
-  // The start-up's reads that decide the face, without its writes.
-  program.SetIniPath();
-  program.SetAppFolder();
-  program.LoadNewMoonTable();
-  // The per-point drawing path gives the same pixels, so NT is not read.
-  program.NowSize =
-      line.sizePixels ? SizeClassOfFace(*line.sizePixels).value_or(0) : program.Read(kNowSizeSetting);
-
   auto view = std::make_unique<Win32ClockWindowView>();
   Win32ClockWindowView& window = *view;
-  frmMain form(program, std::move(view));
-  const int size = FacePixels(program.NowSize);
-  window.Resize(size, size);
-  form.Resize();
-  if (line.marks && program.ReadsFalse(kUseLineMojibanSetting)) {
-    DrawDialMarks(window.Surface());
-  }
-
-  if (!WritePicture(window.Surface().Screen(), line.renderFile, line.renderFormat)) {
-    std::fprintf(stderr, "lunacron: cannot write %s\n", line.renderFile.c_str());
-    return 1;
-  }
-  return 0;
+  return RenderFace(line, program, std::move(view), [&] {
+    return WritePicture(window.Surface().Screen(), line.renderFile, line.renderFormat);
+  });
 }
 
 }  // namespace lunacron

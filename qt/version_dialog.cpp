@@ -18,6 +18,7 @@
 #include "qt/mouse_button_qt.h"
 #include "qt/x11_window.h"
 #include "version/frm_version.h"
+#include "version/version_box_design.h"
 
 namespace lunacron {
 
@@ -35,40 +36,8 @@ const QColor kWhite(255, 255, 255);
 const QColor kInactiveTitleBar(128, 128, 128);  // system colour 3, standard scheme
 const QColor kTitleBarText(255, 255, 255);      // system colour 9, standard scheme
 
-// A line in twips from the client area's top left corner.
-struct TwipsLine {
-  double x1, y1, x2, y2;
-};
-
-struct FrameLine {
-  TwipsLine at;
-  VersionView::LineColour colour;
-  int width;  // pixels
-};
-
 using C = VersionView::LineColour;
-
-// Line3(4), (0), (1), (5), (2), (3), (6), (7): each one over the earlier ones.
-constexpr FrameLine kFrame[] = {
-    {{2520, 0, 2520, 3300}, C::kTitleBarText, 1},     {{2520, 3300, 0, 3300}, C::kTitleBarText, 1},
-    {{2520, 3300, 0, 3300}, C::kInactiveTitleBar, 2}, {{2520, 0, 2520, 3300}, C::kInactiveTitleBar, 2},
-    {{0, 0, 2520, 0}, C::kInactiveTitleBar, 2},       {{0, 3300, 0, 0}, C::kInactiveTitleBar, 2},
-    {{0, 0, 2520, 0}, C::kTitleBarText, 3},           {{0, 3300, 0, 0}, C::kTitleBarText, 3},
-};
-
-// Line1(0..3) round the mail link, Line2(0..3) round the home-page link; one pixel wide.
-constexpr TwipsLine kBoxLines[2][4] = {
-    {{120, 2280, 2400, 2280}, {120, 2520, 120, 2280}, {120, 2520, 2400, 2520}, {2400, 2520, 2400, 2280}},
-    {{120, 2520, 120, 2760}, {120, 2760, 2400, 2760}, {120, 2520, 2400, 2520}, {2400, 2520, 2400, 2760}},
-};
-
-// The design colours of the box lines: raised.
-constexpr std::array<std::array<C, 4>, 2> kDesignBoxColours{{
-    {C::kWhite, C::kWhite, C::kInactiveTitleBar, C::kInactiveTitleBar},
-    {C::kWhite, C::kInactiveTitleBar, C::kWhite, C::kInactiveTitleBar},
-}};
-
-constexpr double kCentreLine = 1267.5;  // the labels' and the button's centre, twips
+namespace design = version_box;
 
 QColor ToColor(C colour) {
   switch (colour) {
@@ -88,6 +57,18 @@ QFont MakeFont(const QStringList& families, double points, bool bold) {
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;
+}
+
+QFont FontOf(const version_box::Label& design) {
+  switch (design.font) {
+    case version_box::Font::kMincho:
+      return MakeFont(kMincho, design.points, design.bold);
+    case version_box::Font::kGothic:
+      return MakeFont(kGothic, design.points, design.bold);
+    case version_box::Font::kCourier:
+      break;
+  }
+  return MakeFont(kCourier, design.points, design.bold);
 }
 
 QImage ToImage(const ArgbPicture& picture) {
@@ -144,28 +125,28 @@ VersionDialog::VersionDialog()
   setFont(MakeFont(kMincho, 9, false));
   setFixedSize(Px(frmVersion::kClientWidth), Px(frmVersion::kClientHeight));
   setMouseTracking(true);
-  boxColours_ = kDesignBoxColours;
+  boxColours_ = design::kDesignLinkBoxColours;
 
   picture_ = new PictureBox(this);
   picture_->setObjectName("imgIcon");
   SetPictureGeometry(frmVersion::kIconFrame);
 
-  lblBeta_ = AddLabel("lblBeta", "β", MakeFont(kGothic, 27.75, true), 2040, 1500, 495, 495);
+  lblBeta_ = AddLabel("lblBeta", "β", design::kBetaMark);
   lblBeta_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette grey = lblBeta_->palette();
   grey.setColor(QPalette::WindowText, kInactiveTitleBar);
   lblBeta_->setPalette(grey);
-  lblAppName_ = AddLabel("lblAppName", "テスト", MakeFont(kGothic, 12, true), 945, 1560, 645, 240);
-  lblVersion_ = AddLabel("lblVersion", "Label3", MakeFont(kCourier, 9, false), 120, 1740, 2295, 225);
-  label3_ = AddLabel("Label3", "Telvo", MakeFont(kMincho, 12, true), 540, 1980, 1455, 255);
-  links_[0] = AddLabel("Label2", "Send Mail ", MakeFont(kCourier, 9, false), 120, 2280, 2295, 255);
-  links_[1] = AddLabel("Label1", "Visit Home Page", MakeFont(kCourier, 11.25, false), 120, 2520, 2295, 255);
+  lblAppName_ = AddLabel("lblAppName", "テスト", design::kProgramName);
+  lblVersion_ = AddLabel("lblVersion", "Label3", design::kVersionText);
+  label3_ = AddLabel("Label3", "Telvo", design::kMakerName);
+  links_[0] = AddLabel("Label2", "Send Mail ", design::kLinks[0]);
+  links_[1] = AddLabel("Label1", "Visit Home Page", design::kLinks[1]);
   lblBeta_->raise();  // it takes the pointer while it is shown
 
   command1_ = new QPushButton("OK", this);
   command1_->setObjectName("Command1");
-  command1_->setFont(MakeFont(kCourier, 12, false));
-  command1_->setGeometry(Px(360), Px(2880), Px(1815), Px(375));
+  command1_->setFont(FontOf(design::kOkButton));
+  command1_->setGeometry(PixelRectOf(design::kOkButton.box));
   command1_->setAutoDefault(false);
   command1_->setDefault(true);
   command1_->setMouseTracking(true);
@@ -179,13 +160,16 @@ int VersionDialog::Px(double twips) const {
   return static_cast<int>(std::nearbyint(twips / TwipsPerPixel()));
 }
 
-QLabel* VersionDialog::AddLabel(const char* name, const char* text, const QFont& font, double left,
-                                double top, double width, double height) {
+QRect VersionDialog::PixelRectOf(const TwipsRect& box) const {
+  return QRect(Px(box.left), Px(box.top), Px(box.width), Px(box.height));
+}
+
+QLabel* VersionDialog::AddLabel(const char* name, const char* text, const version_box::Label& design) {
   auto* label = new QLabel(QString::fromUtf8(text), this);
   label->setObjectName(name);
-  label->setFont(font);
+  label->setFont(FontOf(design));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  label->setGeometry(PixelRectOf(design.box));
   label->setMouseTracking(true);
   label->installEventFilter(this);
   return label;
@@ -201,12 +185,12 @@ void VersionDialog::FitToText(QLabel* label, double centreX, double top) {
 
 void VersionDialog::SetTitleText(const std::string& text) {
   lblAppName_->setText(QString::fromStdString(text));
-  FitToText(lblAppName_, kCentreLine, frmVersion::kAppNameTop);
+  FitToText(lblAppName_, design::kCentreLine, frmVersion::kAppNameTop);
 }
 
 void VersionDialog::SetVersionText(const std::string& text) {
   lblVersion_->setText(QString::fromStdString(text));
-  FitToText(lblVersion_, kCentreLine, 1740);
+  FitToText(lblVersion_, design::kCentreLine, design::kVersionText.box.top);
 }
 
 void VersionDialog::ShowBetaMark(bool shown) { lblBeta_->setHidden(!shown); }
@@ -284,7 +268,7 @@ void VersionDialog::reject() {
 
 void VersionDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const auto draw = [&](const TwipsLine& line, const QColor& colour, int width) {
+  const auto draw = [&](const design::TwipsLine& line, const QColor& colour, int width) {
     // A pen of this width centred on the line, the same extent past each end.
     const int x1 = Px(std::min(line.x1, line.x2)), x2 = Px(std::max(line.x1, line.x2));
     const int y1 = Px(std::min(line.y1, line.y2)), y2 = Px(std::max(line.y1, line.y2));
@@ -292,10 +276,10 @@ void VersionDialog::paintEvent(QPaintEvent*) {
     painter.fillRect(
         QRect(QPoint(x1 - back, y1 - back), QPoint(x2 - back + width - 1, y2 - back + width - 1)), colour);
   };
-  for (const FrameLine& line : kFrame) draw(line.at, ToColor(line.colour), line.width);
+  for (const design::FrameLine& line : design::kFrame) draw(line.at, ToColor(line.colour), line.width);
   for (std::size_t box = 0; box < 2; ++box) {
     if (!boxShown_[box]) continue;
-    for (std::size_t i = 0; i < 4; ++i) draw(kBoxLines[box][i], ToColor(boxColours_[box][i]), 1);
+    for (std::size_t i = 0; i < 4; ++i) draw(design::kLinkBoxLines[box][i], ToColor(boxColours_[box][i]), 1);
   }
 }
 

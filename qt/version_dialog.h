@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ui/version_view.h"
+#include "version/version_box_design.h"
 
 class QLabel;
 class QPushButton;
@@ -52,8 +53,8 @@ class VersionDialog final : public QDialog, public VersionView {
   class PictureBox;
 
   int Px(double twips) const;
-  QLabel* AddLabel(const char* name, const char* text, const QFont& font, double left, double top,
-                   double width, double height);
+  QRect PixelRectOf(const TwipsRect& box) const;
+  QLabel* AddLabel(const char* name, const char* text, const version_box::Label& design);
   void FitToText(QLabel* label, double centreX, double top);
   bool LinkEvent(Link link, QEvent* event);
   bool ButtonEvent(QEvent* event);

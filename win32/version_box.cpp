@@ -13,6 +13,7 @@
 
 #include "settings/utf16.h"
 #include "version/frm_version.h"
+#include "version/version_box_design.h"
 #include "win32/pictures.h"
 
 namespace lunacron {
@@ -24,7 +25,6 @@ constexpr double kTwipsPerInch = 1440;
 constexpr UINT kStandardDpi = 96;
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
-constexpr double kCentreLine = 1267.5;  // the labels' and the button's centre, twips
 constexpr int kOkButtonId = 1;
 
 constexpr wchar_t kMincho[] = L"ＭＳ Ｐ明朝";
@@ -38,52 +38,32 @@ constexpr COLORREF kTitleBarText = RGB(255, 255, 255);      // system colour 9, 
 using C = VersionView::LineColour;
 using Element = VersionEvents::Element;
 
-struct TwipsLine {
-  double x1, y1, x2, y2;
-};
+namespace design = version_box;
 
-struct FrameLine {
-  TwipsLine at;
-  C colour;
-  int width;  // pixels
-};
-
-// Line3(4), (0), (1), (5), (2), (3), (6), (7): each one over the earlier ones.
-constexpr FrameLine kFrame[] = {
-    {{2520, 0, 2520, 3300}, C::kTitleBarText, 1},     {{2520, 3300, 0, 3300}, C::kTitleBarText, 1},
-    {{2520, 3300, 0, 3300}, C::kInactiveTitleBar, 2}, {{2520, 0, 2520, 3300}, C::kInactiveTitleBar, 2},
-    {{0, 0, 2520, 0}, C::kInactiveTitleBar, 2},       {{0, 3300, 0, 0}, C::kInactiveTitleBar, 2},
-    {{0, 0, 2520, 0}, C::kTitleBarText, 3},           {{0, 3300, 0, 0}, C::kTitleBarText, 3},
-};
-
-// Line1(0..3) round the mail link, Line2(0..3) round the home-page link; one pixel wide.
-constexpr TwipsLine kBoxLines[2][4] = {
-    {{120, 2280, 2400, 2280}, {120, 2520, 120, 2280}, {120, 2520, 2400, 2520}, {2400, 2520, 2400, 2280}},
-    {{120, 2520, 120, 2760}, {120, 2760, 2400, 2760}, {120, 2520, 2400, 2520}, {2400, 2520, 2400, 2760}},
-};
-
-constexpr std::array<std::array<C, 4>, 2> kDesignBoxColours{{
-    {C::kWhite, C::kWhite, C::kInactiveTitleBar, C::kInactiveTitleBar},
-    {C::kWhite, C::kInactiveTitleBar, C::kWhite, C::kInactiveTitleBar},
-}};
-
-// A painted label: its text, font and design box in twips; fitted ones are as wide as their text.
+// A painted label: the design's label with its element and face; fitted ones are as wide as their text.
 struct LabelDesign {
   Element element;
-  const wchar_t* face;
-  double points;
-  bool bold;
-  TwipsRect box;
+  design::Label label;
   bool fitted;
 };
 
-constexpr LabelDesign kBeta{Element::kBetaMark, kGothic, 27.75, true, {2040, 1500, 495, 495}, false};
-constexpr LabelDesign kAppName{Element::kProgramName, kGothic, 12, true, {945, 1560, 645, 240}, true};
-constexpr LabelDesign kVersion{Element::kVersionText, kCourier, 9, false, {120, 1740, 2295, 225}, true};
-constexpr LabelDesign kMaker{Element::kMakerName, kMincho, 12, true, {540, 1980, 1455, 255}, false};
-constexpr TwipsRect kLinkBoxes[2] = {{120, 2280, 2295, 255}, {120, 2520, 2295, 255}};
+constexpr LabelDesign kBeta{Element::kBetaMark, design::kBetaMark, false};
+constexpr LabelDesign kAppName{Element::kProgramName, design::kProgramName, true};
+constexpr LabelDesign kVersion{Element::kVersionText, design::kVersionText, true};
+constexpr LabelDesign kMaker{Element::kMakerName, design::kMakerName, false};
 constexpr const wchar_t* kLinkTexts[2] = {L"Send Mail ", L"Visit Home Page"};
-constexpr double kLinkPoints[2] = {9, 11.25};
+
+const wchar_t* FaceOf(design::Font font) {
+  switch (font) {
+    case design::Font::kMincho:
+      return kMincho;
+    case design::Font::kGothic:
+      return kGothic;
+    case design::Font::kCourier:
+      break;
+  }
+  return kCourier;
+}
 
 COLORREF ToColour(C colour) {
   switch (colour) {
@@ -107,11 +87,13 @@ UINT DpiOf(HWND window) {
   return dpi ? dpi : kStandardDpi;
 }
 
-HFONT MakeFont(const wchar_t* face, double points, bool bold, UINT dpi) {
-  const bool japanese = face != kCourier;
-  return CreateFontW(-static_cast<int>(std::lround(points * dpi / 72.0)), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
-                     FALSE, FALSE, FALSE, japanese ? SHIFTJIS_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+HFONT MakeFont(const design::Label& label, UINT dpi) {
+  const bool japanese = label.font != design::Font::kCourier;
+  const wchar_t* face = FaceOf(label.font);
+  return CreateFontW(-static_cast<int>(std::lround(label.points * dpi / 72.0)), 0, 0, 0,
+                     label.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                     japanese ? SHIFTJIS_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH, face);
 }
 
 bool Inside(const RECT& rect, POINT at) { return PtInRect(&rect, at) != 0; }
@@ -153,7 +135,7 @@ void RegisterClassOnce() {
 }  // namespace
 
 Win32VersionBox::Win32VersionBox() {
-  boxColours_ = kDesignBoxColours;
+  boxColours_ = design::kDesignLinkBoxColours;
   pictureFrame_ = frmVersion::kIconFrame;
   RegisterClassOnce();
   window_ = CreateWindowExW(kExStyle, kClassName, kCaption, kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100,
@@ -165,9 +147,10 @@ Win32VersionBox::Win32VersionBox() {
   SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   okButton_ = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                              Px(360), Px(2880), Px(1815), Px(375), window_,
+                              Px(design::kOkButton.box.left), Px(design::kOkButton.box.top),
+                              Px(design::kOkButton.box.width), Px(design::kOkButton.box.height), window_,
                               reinterpret_cast<HMENU>(kOkButtonId), GetModuleHandleW(nullptr), nullptr);
-  buttonFont_ = MakeFont(kCourier, 12, false, DpiOf(window_));
+  buttonFont_ = MakeFont(design::kOkButton, DpiOf(window_));
   SendMessageW(okButton_, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_), FALSE);
   SetWindowSubclass(okButton_, &Win32VersionBox::ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
@@ -272,7 +255,7 @@ void Win32VersionBox::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window_, &paint);
   const UINT dpi = DpiOf(window_);
-  const auto line = [&](const TwipsLine& at, COLORREF colour, int width) {
+  const auto line = [&](const design::TwipsLine& at, COLORREF colour, int width) {
     // A pen of this width centred on the line, the same extent past each end.
     const int x1 = Px(std::min(at.x1, at.x2)), x2 = Px(std::max(at.x1, at.x2));
     const int y1 = Px(std::min(at.y1, at.y2)), y2 = Px(std::max(at.y1, at.y2));
@@ -296,16 +279,18 @@ void Win32VersionBox::Paint() {
       graphics.DrawImage(&bitmap, frame.X, frame.Y, picture_.width, picture_.rows);
     }
   }
-  for (const FrameLine& frame : kFrame) line(frame.at, ToColour(frame.colour), frame.width);
+  for (const design::FrameLine& frame : design::kFrame) line(frame.at, ToColour(frame.colour), frame.width);
   for (std::size_t box = 0; box < 2; ++box) {
     if (!boxShown_[box]) continue;
-    for (std::size_t i = 0; i < 4; ++i) line(kBoxLines[box][i], ToColour(boxColours_[box][i]), 1);
+    for (std::size_t i = 0; i < 4; ++i) line(design::kLinkBoxLines[box][i], ToColour(boxColours_[box][i]), 1);
   }
 
   SetBkMode(dc, TRANSPARENT);
-  const auto text = [&](const wchar_t* face, double points, bool bold, const TwipsRect& box,
-                        const std::wstring& s, COLORREF colour) {
-    HFONT font = MakeFont(face, points, bold, dpi);
+  const auto text = [&](const design::Label& label, bool bold, const TwipsRect& box, const std::wstring& s,
+                        COLORREF colour) {
+    design::Label styled = label;
+    styled.bold = bold;
+    HFONT font = MakeFont(styled, dpi);
     HGDIOBJ old = SelectObject(dc, font);
     SetTextColor(dc, colour);
     RECT rect{Px(box.left), Px(box.top), Px(box.left + box.width), Px(box.top + box.height)};
@@ -316,20 +301,22 @@ void Win32VersionBox::Paint() {
   };
   const COLORREF black = GetSysColor(COLOR_WINDOWTEXT);
   // The fitted labels stay on the centre line however long their text.
-  const auto fitted = [](const LabelDesign& design) {
-    return TwipsRect{kCentreLine - 5000, design.box.top, 10000, design.box.height};
+  const auto fitted = [](const LabelDesign& label) {
+    return TwipsRect{design::kCentreLine - 5000, label.label.box.top, 10000, label.label.box.height};
   };
-  text(kAppName.face, kAppName.points, kAppName.bold, fitted(kAppName), title_, black);
-  text(kVersion.face, kVersion.points, kVersion.bold, fitted(kVersion), version_, black);
-  text(kMaker.face, kMaker.points, kMaker.bold, kMaker.box, L"Telvo", black);
-  for (int i = 0; i < 2; ++i)
-    text(kCourier, kLinkPoints[i], bold_[static_cast<std::size_t>(i)], kLinkBoxes[i], kLinkTexts[i], black);
+  text(kAppName.label, kAppName.label.bold, fitted(kAppName), title_, black);
+  text(kVersion.label, kVersion.label.bold, fitted(kVersion), version_, black);
+  text(kMaker.label, kMaker.label.bold, kMaker.label.box, L"Telvo", black);
+  for (int i = 0; i < 2; ++i) {
+    const design::Label& link = design::kLinks[i];
+    text(link, bold_[static_cast<std::size_t>(i)], link.box, kLinkTexts[i], black);
+  }
   if (betaShown_) {
-    HFONT font = MakeFont(kBeta.face, kBeta.points, kBeta.bold, dpi);
+    HFONT font = MakeFont(kBeta.label, dpi);
     HGDIOBJ old = SelectObject(dc, font);
     SetTextColor(dc, kInactiveTitleBar);
-    RECT rect{Px(kBeta.box.left), Px(kBeta.box.top), Px(kBeta.box.left + kBeta.box.width),
-              Px(kBeta.box.top + kBeta.box.height)};
+    const TwipsRect& box = kBeta.label.box;
+    RECT rect{Px(box.left), Px(box.top), Px(box.left + box.width), Px(box.top + box.height)};
     DrawTextW(dc, L"β", 1, &rect, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
     SelectObject(dc, old);
     DeleteObject(font);
@@ -339,7 +326,7 @@ void Win32VersionBox::Paint() {
 
 int Win32VersionBox::LinkAt(POINT at) const {
   for (int i = 0; i < 2; ++i) {
-    const TwipsRect& box = kLinkBoxes[i];
+    const TwipsRect& box = design::kLinks[i].box;
     const RECT rect{Px(box.left), Px(box.top), Px(box.left + box.width), Px(box.top + box.height)};
     if (Inside(rect, at)) return i;
   }
@@ -352,10 +339,11 @@ void Win32VersionBox::PointerAt(POINT at) {
     const RECT rect{Px(box.left), Px(box.top), Px(box.left + box.width), Px(box.top + box.height)};
     return Inside(rect, at);
   };
-  if (betaShown_ && over(kBeta.box)) return events_->PointerOver(Element::kBetaMark);  // in front while shown
+  if (betaShown_ && over(kBeta.label.box))
+    return events_->PointerOver(Element::kBetaMark);  // in front while shown
   if (const int link = LinkAt(at); link >= 0) return events_->PointerOverLink(LinkOf(link));
   for (const LabelDesign* label : {&kAppName, &kVersion, &kMaker}) {
-    if (over(label->box)) return events_->PointerOver(label->element);
+    if (over(label->label.box)) return events_->PointerOver(label->element);
   }
   events_->PointerOver(Element::kBox);
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "ui/version_view.h"
+
+// The version box as designed, in twips from the top left corner of its client
+// area: what every platform's box draws and where. The form's own places (the
+// client area, the picture frame, the program name's top) are frmVersion's.
+namespace lunacron::version_box {
+
+using Colour = VersionView::LineColour;
+
+struct TwipsLine {
+  double x1, y1, x2, y2;
+};
+
+// A frame line: its path, colour and pen width in pixels.
+struct FrameLine {
+  TwipsLine at;
+  Colour colour;
+  int width;
+};
+
+// Line3(4), (0), (1), (5), (2), (3), (6), (7): each one over the earlier ones.
+inline constexpr FrameLine kFrame[] = {
+    {{2520, 0, 2520, 3300}, Colour::kTitleBarText, 1},
+    {{2520, 3300, 0, 3300}, Colour::kTitleBarText, 1},
+    {{2520, 3300, 0, 3300}, Colour::kInactiveTitleBar, 2},
+    {{2520, 0, 2520, 3300}, Colour::kInactiveTitleBar, 2},
+    {{0, 0, 2520, 0}, Colour::kInactiveTitleBar, 2},
+    {{0, 3300, 0, 0}, Colour::kInactiveTitleBar, 2},
+    {{0, 0, 2520, 0}, Colour::kTitleBarText, 3},
+    {{0, 3300, 0, 0}, Colour::kTitleBarText, 3},
+};
+
+// Line1(0..3) round the mail link, Line2(0..3) round the home-page link; one pixel wide.
+inline constexpr TwipsLine kLinkBoxLines[2][4] = {
+    {{120, 2280, 2400, 2280}, {120, 2520, 120, 2280}, {120, 2520, 2400, 2520}, {2400, 2520, 2400, 2280}},
+    {{120, 2520, 120, 2760}, {120, 2760, 2400, 2760}, {120, 2520, 2400, 2520}, {2400, 2520, 2400, 2760}},
+};
+
+// The colours of those lines in a new box: both links raised.
+inline constexpr std::array<std::array<Colour, 4>, 2> kDesignLinkBoxColours{{
+    {Colour::kWhite, Colour::kWhite, Colour::kInactiveTitleBar, Colour::kInactiveTitleBar},
+    {Colour::kWhite, Colour::kInactiveTitleBar, Colour::kWhite, Colour::kInactiveTitleBar},
+}};
+
+// The labels' and the OK button's centre line.
+inline constexpr double kCentreLine = 1267.5;
+
+enum class Font { kMincho, kGothic, kCourier };
+
+// A label's font and design box; the program name and the version line are as wide as their text.
+struct Label {
+  Font font;
+  double points;
+  bool bold;
+  TwipsRect box;
+};
+
+inline constexpr Label kBetaMark{Font::kGothic, 27.75, true, {2040, 1500, 495, 495}};
+inline constexpr Label kProgramName{Font::kGothic, 12, true, {945, 1560, 645, 240}};
+inline constexpr Label kVersionText{Font::kCourier, 9, false, {120, 1740, 2295, 225}};
+inline constexpr Label kMakerName{Font::kMincho, 12, true, {540, 1980, 1455, 255}};
+// The mail link, then the home-page link.
+inline constexpr Label kLinks[2] = {{Font::kCourier, 9, false, {120, 2280, 2295, 255}},
+                                    {Font::kCourier, 11.25, false, {120, 2520, 2295, 255}}};
+inline constexpr Label kOkButton{Font::kCourier, 12, false, {360, 2880, 1815, 375}};
+
+}  // namespace lunacron::version_box
