@@ -18,8 +18,10 @@ display=$(grep -n 'connect(.*X11-unix' "$work/strace.log" | head -n 1 | cut -d: 
 [ "$handler" -lt "$display" ] || fail "SIGTERM is caught only after the display is opened (lines $handler, $display)"
 
 # The moment the handler is in place, a SIGTERM: every run ends cleanly with the settings written.
-caught_sigterm() {  # bit 15 - 1 of the caught-signals mask
+# Before its exec the child is still this shell, which catches SIGTERM for its EXIT trap.
+caught_sigterm() {  # bit 15 - 1 of the caught-signals mask, in the clock itself
   local mask
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$program/lunacron" ] || return 1
   mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
 }
