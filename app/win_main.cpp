@@ -48,8 +48,10 @@ void AttachOutput() {
 int RunClock() {
   Win32Services win32;
   Program program(win32.Services(), Win32Services::Factories());
-  win32.host.SetSessionEndHandler([&program] { program.Quit(); });
-  program.ShowMain();
+  win32.host.SetSessionEndHandler([&program] { program.Deliver([&program] { program.Quit(); }); });
+  program.Deliver([&program] { program.ShowMain(); });
+  // A quit while a box of the start-up was open has ended the program before its message loop.
+  if (program.Ended()) return 0;
   return win32.host.Run();
 }
 

@@ -1,12 +1,15 @@
 #include "qt/clock_window_view.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include "qt/mouse_button_qt.h"
+#include "qt/shown_in_front.h"
 #include "qt/x11_window.h"
 #include "window/round_shape.h"
 
@@ -31,6 +34,19 @@ class ClockWidget final : public QWidget {
   bool manualMove = false;
   bool systemMove = false;
   QPoint grabOffset;
+  Qt::MouseButton pressedButton = Qt::NoButton;
+  // Only the release of the button that started a move ends it.
+  Qt::MouseButton moveButton = Qt::NoButton;
+
+  // Told once the present burst of screen changes is over.
+  void ScreensChanged() {
+    if (screensChangePending_) return;
+    screensChangePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      screensChangePending_ = false;
+      if (view_ && view_->events_) view_->events_->ScreensChanged();
+    });
+  }
 
  protected:
   // A plain copy of the changed part of the screen image, in the backing store's format. Each
@@ -66,6 +82,7 @@ class ClockWidget final : public QWidget {
 
   void mousePressEvent(QMouseEvent* event) override {
     if (!view_ || !view_->events_) return;
+    pressedButton = event->button();
     const MouseButton button = MouseButtonOf(event->button()).value_or(MouseButton::kLeft);
     if (button != MouseButton::kRight) grabOffset = event->globalPosition().toPoint() - pos();
     view_->events_->MouseDown(button);
@@ -75,11 +92,13 @@ class ClockWidget final : public QWidget {
     if (manualMove) move(event->globalPosition().toPoint() - grabOffset);
   }
 
-  void mouseReleaseEvent(QMouseEvent*) override {
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() != moveButton) return;
     // A quick click ends before the window manager took the move: cancel it.
     if (systemMove) CancelSystemMove(windowHandle());
     systemMove = false;
     manualMove = false;
+    moveButton = Qt::NoButton;
   }
 
   void closeEvent(QCloseEvent* event) override {
@@ -89,12 +108,23 @@ class ClockWidget final : public QWidget {
 
  private:
   QtClockWindowView* view_;
+  bool screensChangePending_ = false;
 };
 
 QtClockWindowView::QtClockWindowView()
     : widget_(new ClockWidget(*this)), minuteTimer_([this] {
         if (events_) events_->MinuteTimerTick();
-      }) {}
+      }) {
+  const auto watch = [widget = widget_](QScreen* screen) {
+    QObject::connect(screen, &QScreen::availableGeometryChanged, widget, &ClockWidget::ScreensChanged);
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  QObject::connect(qApp, &QGuiApplication::screenAdded, widget_, [widget = widget_, watch](QScreen* screen) {
+    watch(screen);
+    widget->ScreensChanged();
+  });
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, widget_, &ClockWidget::ScreensChanged);
+}
 
 QtClockWindowView::~QtClockWindowView() {
   minuteTimer_.Stop();
@@ -124,6 +154,15 @@ double QtClockWindowView::TwipsPerPixelY() const { return 1440.0 / widget_->scre
 
 PixelRect QtClockWindowView::Geometry() const {
   return {widget_->x(), widget_->y(), widget_->width(), widget_->height()};
+}
+
+std::vector<PixelRect> QtClockWindowView::ScreenAreas() const {
+  std::vector<PixelRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  return areas;
 }
 
 void QtClockWindowView::Move(int left, int top) { widget_->move(left, top); }
@@ -156,20 +195,20 @@ bool QtClockWindowView::IsMinimized() const { return widget_->isMinimized(); }
 void QtClockWindowView::Show() {
   widget_->winId();
   if (!widget_->isVisible()) SetSkipTaskbar(widget_->windowHandle());
-  widget_->show();
-  widget_->raise();
+  ShowInFront(*widget_);
 }
 
 void QtClockWindowView::Hide() { widget_->hide(); }
 
 void QtClockWindowView::Focus() {
-  widget_->raise();
+  ShowInFront(*widget_);
   widget_->activateWindow();
 }
 
 void QtClockWindowView::StartSystemMove() {
   QWindow* window = widget_->windowHandle();
-  widget_->systemMove = window && window->startSystemMove();
+  widget_->moveButton = widget_->pressedButton;
+  widget_->systemMove = window && StartWindowManagerMove(window, widget_->moveButton);
   widget_->manualMove = !widget_->systemMove;
 }
 

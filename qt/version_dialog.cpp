@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "qt/mouse_button_qt.h"
+#include "qt/shown_in_front.h"
 #include "qt/x11_window.h"
 #include "version/frm_version.h"
 #include "version/version_box_design.h"
@@ -251,8 +252,9 @@ void VersionDialog::Show() {
     winId();
     SetSkipTaskbar(windowHandle());
   }
-  show();
-  raise();
+  ShowInFront(*this);
+  // After the showing, which writes Qt's own frame hints: those allow a resize.
+  SetFixedDialogFrame(windowHandle());
   activateWindow();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/face_pictures.h"
 #include "ui/face_surface.h"
 #include "ui/mouse_button.h"
@@ -20,6 +22,8 @@ class ClockWindowEvents {
   virtual void MinuteTimerTick() = 0;
   // The window manager, a signal or the end of the session asks the window to close.
   virtual void CloseRequested() = 0;
+  // A screen came or went, or a screen's area for windows changed.
+  virtual void ScreensChanged() = 0;
 };
 
 struct PixelRect {
@@ -48,6 +52,8 @@ class ClockWindowView {
   virtual double TwipsPerPixelY() const = 0;
   // The window's place and inner size in pixels.
   virtual PixelRect Geometry() const = 0;
+  // The screens' areas for windows (without panels), in the same pixels as the window's place.
+  virtual std::vector<PixelRect> ScreenAreas() const = 0;
   virtual void Move(int left, int top) = 0;
   // A new size raises Resize; the face surface takes the new size.
   virtual void Resize(int width, int height) = 0;

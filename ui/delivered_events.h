@@ -33,6 +33,7 @@ class DeliveredClockWindowEvents final : public Delivered<ClockWindowEvents> {
   void MouseDown(MouseButton button) override { Run(&ClockWindowEvents::MouseDown, button); }
   void MinuteTimerTick() override { Run(&ClockWindowEvents::MinuteTimerTick); }
   void CloseRequested() override { Run(&ClockWindowEvents::CloseRequested); }
+  void ScreensChanged() override { Run(&ClockWindowEvents::ScreensChanged); }
 };
 
 class DeliveredTrayEvents final : public Delivered<TrayEvents> {

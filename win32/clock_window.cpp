@@ -82,6 +82,22 @@ PixelRect Win32ClockWindowView::Geometry() const {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
+std::vector<PixelRect> Win32ClockWindowView::ScreenAreas() const {
+  std::vector<PixelRect> areas;
+  const auto add = [](HMONITOR monitor, HDC, LPRECT, LPARAM list) -> BOOL {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info)) {
+      const RECT& work = info.rcWork;
+      reinterpret_cast<std::vector<PixelRect>*>(list)->push_back(
+          {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
+    return TRUE;
+  };
+  EnumDisplayMonitors(nullptr, nullptr, add, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
 void Win32ClockWindowView::Move(int left, int top) {
   SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -112,7 +128,9 @@ bool Win32ClockWindowView::IsMinimized() const { return IsIconic(window_) != 0; 
 
 void Win32ClockWindowView::Show() {
   const bool first = !IsWindowVisible(window_);
-  ShowWindow(window_, SW_SHOW);  // not SW_SHOWNOACTIVATE: a window manager must take the window
+  ShowWindow(window_, IsIconic(window_)
+                          ? SW_RESTORE
+                          : SW_SHOW);  // not SW_SHOWNOACTIVATE: a window manager must take the window
   // The first showing tells the form its size, as a resize does afterwards.
   if (first && events_) events_->Resize();
   UpdateWindow(window_);
@@ -121,6 +139,7 @@ void Win32ClockWindowView::Show() {
 void Win32ClockWindowView::Hide() { ShowWindow(window_, SW_HIDE); }
 
 void Win32ClockWindowView::Focus() {
+  if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
   SetForegroundWindow(window_);
   SetFocus(window_);
 }
@@ -198,6 +217,12 @@ LRESULT Win32ClockWindowView::Handle(UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_DPICHANGED:
       return 0;  // the face keeps its size in pixels
+    case WM_DISPLAYCHANGE:
+      if (events_) events_->ScreensChanged();
+      return 0;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA && events_) events_->ScreensChanged();
+      return DefWindowProcW(window_, message, wParam, lParam);
     default:
       return DefWindowProcW(window_, message, wParam, lParam);
   }

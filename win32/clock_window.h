@@ -46,6 +46,7 @@ class Win32ClockWindowView final : public ClockWindowView {
   double TwipsPerPixelX() const override;
   double TwipsPerPixelY() const override;
   PixelRect Geometry() const override;
+  std::vector<PixelRect> ScreenAreas() const override;
   void Move(int left, int top) override;
   void Resize(int width, int height) override;
   void ApplyRoundShape() override;

@@ -244,7 +244,7 @@ void Win32VersionBox::MoveTo(double left, double top) {
 }
 
 void Win32VersionBox::Show() {
-  ShowWindow(window_, SW_SHOW);
+  ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
   SetForegroundWindow(window_);
   SetFocus(okButton_);
 }

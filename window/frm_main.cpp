@@ -10,6 +10,7 @@
 #include "settings/utf8_path.h"
 #include "window/frm_menu.h"
 #include "window/program.h"
+#include "window/screen_placement.h"
 #include "window/settings_keys.h"
 #include "window/twips.h"
 
@@ -101,10 +102,17 @@ void frmMain::SizeComposingNothing() {
 }
 
 void frmMain::MoveOnScreen(TwipsPlace place) {
-  // A window wholly beyond the left or top edge comes back to it.
-  if (place.left < -PixelsToTwips(FacePixels(), view_->TwipsPerPixelX())) place.left = 0;
-  if (place.top < -PixelsToTwips(FacePixels(), view_->TwipsPerPixelY())) place.top = 0;
-  MoveTwips(place.left, place.top);
+  PixelRect window = view_->Geometry();
+  window.left = TwipsToPixels(place.left, view_->TwipsPerPixelX());
+  window.top = TwipsToPixels(place.top, view_->TwipsPerPixelY());
+  const PixelRect placed = PlaceOnScreens(window, view_->ScreenAreas());
+  view_->Move(placed.left, placed.top);
+}
+
+void frmMain::KeepOnScreens() {
+  const PixelRect now = view_->Geometry();
+  const PixelRect placed = PlaceOnScreens(now, view_->ScreenAreas());
+  if (placed != now) view_->Move(placed.left, placed.top);
 }
 
 void frmMain::Unload() {
@@ -194,5 +202,9 @@ void frmMain::Timer1Tick() {
 }
 
 void frmMain::CloseRequested() { program_.UnloadMain(); }
+
+void frmMain::ScreensChanged() {
+  if (!unloaded_ && !sizing_) KeepOnScreens();
+}
 
 }  // namespace lunacron

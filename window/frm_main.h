@@ -35,6 +35,7 @@ class frmMain final : public ClockWindowEvents {
   void MinuteTimerTick() override { Timer1Tick(); }
   void Timer1Tick();
   void CloseRequested() override;
+  void ScreensChanged() override;
 
   ClockWindowView& View() { return *view_; }
   bool Sizing() const { return sizing_; }
@@ -64,12 +65,14 @@ class frmMain final : public ClockWindowEvents {
   void ApplyStacking();
   // The size of the size class, set while a size change composes nothing.
   void SizeComposingNothing();
-  // To the place read, or back to the left or top edge when it lies wholly beyond it.
+  // To the place read, or fully onto the nearest screen when less than half of it is on the screens.
   void MoveOnScreen(TwipsPlace place);
 
   double LeftTwips() const;
   double TopTwips() const;
   void MoveTwips(double left, double top);
+  // A window less than half on the screens comes fully onto the nearest one.
+  void KeepOnScreens();
 
   Program& program_;
   std::unique_ptr<ClockWindowView> view_;

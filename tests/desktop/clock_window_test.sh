@@ -22,15 +22,8 @@ pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info:; }
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the window is in the task bar"
 
 # In front of a normal window that is raised over it.
-xmessage -geometry 300x200+50+50 "a normal window" &
-pids+=($!)
-other=""
-for _ in $(seq 1 100); do
-  other=$(xdotool search --onlyvisible --class Xmessage 2>/dev/null | head -n 1 || true)
-  [ -n "$other" ] && break
-  sleep 0.1
-done
-[ -n "$other" ] || fail "xmessage did not map"
+open_xmessage 300x200+50+50 "a normal window"
+other=$xmessage_id
 xdotool windowactivate "$other" 2>/dev/null || xdotool windowraise "$other"
 sleep 0.5
 stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep '^0x' | while read -r hex; do printf '%d\n' "$hex"; done)

@@ -58,6 +58,56 @@ start_tray_host() {
   wait_for 10 sh -c 'xwininfo -root -tree | grep -q -i trayer' || fail "trayer did not start"
 }
 
+# Prints the clock's icon window embedded under trayer's panel.
+tray_icon_window() {
+  local panel
+  panel=$(xwininfo -root -tree | awk '/\("panel" "trayer"\)/ { print $1; exit }')
+  [ -n "$panel" ] || return 1
+  xwininfo -id "$panel" -tree | awk '/"Lunacron"/ { print $1; found = 1; exit } END { exit !found }'
+}
+
+# Prints the clock's icon window once it has embedded under trayer's panel.
+wait_tray_icon() {
+  local icon
+  for _ in $(seq 1 100); do
+    icon=$(tray_icon_window) && { echo "$icon"; return 0; }
+    sleep 0.1
+  done
+  xwininfo -root -tree >&2
+  fail "the tray icon did not embed under trayer"
+}
+
+# Opens an xmessage window at the given geometry; sets xmessage_id once it is mapped (its process is
+# the last of pids).
+open_xmessage() {
+  xmessage -geometry "$1" "$2" >/dev/null 2>&1 &
+  pids+=($!)
+  xmessage_id=""
+  for _ in $(seq 1 100); do
+    xmessage_id=$(xdotool search --onlyvisible --class Xmessage 2>/dev/null | tail -n 1 || true)
+    [ -n "$xmessage_id" ] && return 0
+    sleep 0.1
+  done
+  fail "xmessage did not map"
+}
+
+# Prints a mapped window named Lunacron that is none of the given ones (the icon's has the same name).
+other_lunacron_window() {
+  local id known skip
+  for _ in $(seq 1 100); do
+    for id in $(xwininfo -root -tree | awk '/"Lunacron": \(/ { print $1 }'); do
+      skip=0
+      for known in "$@"; do [ $((id)) -eq $((known)) ] && skip=1; done
+      if [ $skip -eq 0 ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 # A program folder of this test's own: the executable, the shipped data, and the settings file it writes.
 make_program_folder() {
   program="$work/program"
@@ -116,18 +166,19 @@ find_window() {
   return 1
 }
 
-# A left drag from (x, y) by (dx, dy), in two steps, each a call of its own (chained, the window stays).
+# A drag from (x, y) by (dx, dy) with a button (1 left by default, 2 middle), in two steps, each a
+# call of its own (chained, the window stays).
 drag() {
-  local x=$1 y=$2 dx=$3 dy=$4
+  local x=$1 y=$2 dx=$3 dy=$4 button=${5:-1}
   xdotool mousemove "$x" "$y"
   sleep 0.2
-  xdotool mousedown 1
+  xdotool mousedown "$button"
   sleep 0.3
   xdotool mousemove_relative -- $((dx / 2)) $((dy / 2))
   sleep 0.3
   xdotool mousemove_relative -- $((dx - dx / 2)) $((dy - dy / 2))
   sleep 0.3
-  xdotool mouseup 1
+  xdotool mouseup "$button"
   sleep 0.5
 }
 

@@ -6,31 +6,6 @@ source "$LUNACRON_TEST_HELPERS"
 expected_icon_tool="$(dirname "$LUNACRON_EXE")/../tests/desktop/tray_expected_icon"
 [ -x "$expected_icon_tool" ] || fail "tray_expected_icon is not built"
 
-# Prints the clock's icon window embedded under trayer's panel.
-tray_icon_window() {
-  local panel
-  panel=$(xwininfo -root -tree | awk '/\("panel" "trayer"\)/ { print $1; exit }')
-  [ -n "$panel" ] || return 1
-  xwininfo -id "$panel" -tree | awk '/"Lunacron"/ { print $1; found = 1; exit } END { exit !found }'
-}
-
-# Prints a mapped window named Lunacron that is none of the given ones (the icon's has the same name).
-other_lunacron_window() {
-  local id known skip
-  for _ in $(seq 1 100); do
-    for id in $(xwininfo -root -tree | awk '/"Lunacron": \(/ { print $1 }'); do
-      skip=0
-      for known in "$@"; do [ $((id)) -eq $((known)) ] && skip=1; done
-      if [ $skip -eq 0 ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
 clock_running() { kill -0 "$clock_pid" 2>/dev/null; }
 
 start_desktop
@@ -39,12 +14,7 @@ make_program_folder
 printf '[TaskTray]\r\nSetting=1\r\n' >"$ini"
 start_clock
 
-icon=""
-for _ in $(seq 1 100); do
-  icon=$(tray_icon_window) && break
-  sleep 0.1
-done
-[ -n "$icon" ] || { xwininfo -root -tree >&2; fail "the tray icon did not embed under trayer"; }
+icon=$(wait_tray_icon)
 window=$(other_lunacron_window "$icon") || fail "the clock window did not map"
 
 # The icon shows the phase icon of the shipped table for now, centred in its window.

@@ -101,7 +101,8 @@ TEST_F(FrmMainTest, SavedPlaceAndSettingsComeBack) {
   EXPECT_FALSE(program.Menu().mnuSetMitikake);
 }
 
-// The window comes back only when it lies wholly beyond the left or top edge (120 pixels = 1800 twips).
+// At the start-up a window less than half on the screen (1024 x 768 pixels, 15 twips each) comes
+// fully onto it, past any of the four edges; the place it got is the one saved at the close.
 TEST_F(FrmMainTest, OffScreenRepair) {
   struct Case {
     const char* left;
@@ -109,16 +110,33 @@ TEST_F(FrmMainTest, OffScreenRepair) {
     PixelRect expected;
   };
   const Case cases[] = {
-      {"-900", "-900", {-60, -60, 120, 120}},     {"-1800", "-1800", {-120, -120, 120, 120}},
-      {"-1801", "90", {0, 6, 120, 120}},          {"90", "-1815", {6, 0, 120, 120}},
-      {"30000", "30000", {2000, 2000, 120, 120}},  // beyond the right or bottom edge: left alone
+      {"-900", "90", {-60, 6, 120, 120}},  // half beyond the left edge: left alone
+      {"-1801", "90", {0, 6, 120, 120}},
+      {"90", "-1815", {6, 0, 120, 120}},
+      {"30000", "30000", {904, 648, 120, 120}},
   };
   for (const Case& c : cases) {
     ProgramFixture each;
-    each.WriteFile("lunacron.ini", std::string("[frmMain]\nLeft=") + c.left + "\nTop=" + c.top + "\n");
-    each.Make().ShowMain();
+    each.WriteFile("lunacron.ini", std::string("[frmMain]\r\nLeft=") + c.left + "\r\nTop=" + c.top + "\r\n");
+    Program& program = each.Make();
+    program.ShowMain();
     EXPECT_EQ(each.Window().geometry, c.expected) << c.left << " " << c.top;
+    program.UnloadMain();
+    const std::string saved = "Left=" + std::to_string(c.expected.left * 15) + "\r\n";
+    EXPECT_NE(each.ReadFile("lunacron.ini").find(saved), std::string::npos) << saved;
   }
+}
+
+TEST_F(FrmMainTest, AScreenThatGoesOrShrinksBringsTheWindowBack) {
+  Start();
+  fakes::FakeClockWindowView& window = fixture.Window();
+  window.screens = {{0, 0, 1024, 768}, {1024, 0, 800, 600}};
+  window.geometry.left = 1500;  // dragged onto the second screen
+  window.events->ScreensChanged();
+  EXPECT_EQ(window.geometry, (PixelRect{1500, 79, 120, 120}));
+  window.screens = {{0, 0, 1024, 768}};  // unplugged
+  window.events->ScreensChanged();
+  EXPECT_EQ(window.geometry, (PixelRect{904, 79, 120, 120}));
 }
 
 // A signal or the session's end handled while the start-up's picture-size box is open: the window

@@ -202,6 +202,7 @@ class FakeClockWindowView final : public ClockWindowView {
   FakeFaceSurface surface;
   FakeFacePictures facePictures;
   PixelRect geometry{0, 0, 120, 120};
+  std::vector<PixelRect> screens{{0, 0, 1024, 768}};
   double twipsPerPixelX = 15;
   double twipsPerPixelY = 15;
   bool minimized = false;
@@ -217,6 +218,7 @@ class FakeClockWindowView final : public ClockWindowView {
   double TwipsPerPixelX() const override { return twipsPerPixelX; }
   double TwipsPerPixelY() const override { return twipsPerPixelY; }
   PixelRect Geometry() const override { return geometry; }
+  std::vector<PixelRect> ScreenAreas() const override { return screens; }
   int moves = 0;
   void Move(int left, int top) override {
     ++moves;
