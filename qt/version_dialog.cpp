@@ -83,7 +83,7 @@ QImage ToImage(const ArgbPicture& picture) {
   return image;
 }
 
-int Index(VersionView::Link link) { return link == VersionView::Link::kMail ? 0 : 1; }
+int Index(VersionView::Link link) { return static_cast<int>(design::IndexOf(link)); }
 
 }  // namespace
 
@@ -126,7 +126,6 @@ VersionDialog::VersionDialog()
   setFont(MakeFont(kMincho, 9, false));
   setFixedSize(Px(frmVersion::kClientWidth), Px(frmVersion::kClientHeight));
   setMouseTracking(true);
-  boxColours_ = design::kDesignLinkBoxColours;
 
   picture_ = new PictureBox(this);
   picture_->setObjectName("imgIcon");
@@ -197,18 +196,11 @@ void VersionDialog::SetVersionText(const std::string& text) {
 void VersionDialog::ShowBetaMark(bool shown) { lblBeta_->setHidden(!shown); }
 
 void VersionDialog::ShowLinkBox(Link link, bool shown) {
-  bool& now = boxShown_[static_cast<std::size_t>(Index(link))];
-  if (now == shown) return;
-  now = shown;
-  update();
+  if (linkBoxes_.Show(link, shown)) update();
 }
 
 void VersionDialog::SetLinkBoxLineColour(Link link, int index, LineColour colour) {
-  if (index < 0 || index > 3) return;
-  LineColour& now = boxColours_[static_cast<std::size_t>(Index(link))][static_cast<std::size_t>(index)];
-  if (now == colour) return;
-  now = colour;
-  update();
+  if (linkBoxes_.SetLineColour(link, index, colour)) update();
 }
 
 void VersionDialog::SetLinkBold(Link link, bool bold) {
@@ -280,8 +272,9 @@ void VersionDialog::paintEvent(QPaintEvent*) {
   };
   for (const design::FrameLine& line : design::kFrame) draw(line.at, ToColor(line.colour), line.width);
   for (std::size_t box = 0; box < 2; ++box) {
-    if (!boxShown_[box]) continue;
-    for (std::size_t i = 0; i < 4; ++i) draw(design::kLinkBoxLines[box][i], ToColor(boxColours_[box][i]), 1);
+    if (!linkBoxes_.Shown(box)) continue;
+    for (std::size_t i = 0; i < 4; ++i)
+      draw(design::kLinkBoxLines[box][i], ToColor(linkBoxes_.LineColour(box, i)), 1);
   }
 }
 

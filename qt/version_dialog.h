@@ -68,8 +68,7 @@ class VersionDialog final : public QDialog, public VersionView {
   QLabel* label3_ = nullptr;
   std::array<QLabel*, 2> links_{};  // Label2, Label1
   QPushButton* command1_ = nullptr;
-  std::array<bool, 2> boxShown_{};
-  std::array<std::array<LineColour, 4>, 2> boxColours_{};
+  version_box::LinkBoxes linkBoxes_;
   std::array<bool, 2> doubleClicked_{};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "ui/version_view.h"
 
@@ -67,5 +68,32 @@ inline constexpr Label kMakerName{Font::kMincho, 12, true, {540, 1980, 1455, 255
 inline constexpr Label kLinks[2] = {{Font::kCourier, 9, false, {120, 2280, 2295, 255}},
                                     {Font::kCourier, 11.25, false, {120, 2520, 2295, 255}}};
 inline constexpr Label kOkButton{Font::kCourier, 12, false, {360, 2880, 1815, 375}};
+
+// 0 for the mail link, 1 for the home-page link: their index in the tables above.
+constexpr std::size_t IndexOf(VersionLink link) { return link == VersionLink::kMail ? 0 : 1; }
+
+// The two link boxes as a box shows them: whether each is shown, and its lines' colours.
+class LinkBoxes {
+ public:
+  // Each returns whether anything changed, so the box redraws only then.
+  bool Show(VersionLink link, bool shown) { return Set(shown_[IndexOf(link)], shown); }
+  bool SetLineColour(VersionLink link, int index, Colour colour) {
+    if (index < 0 || index > 3) return false;
+    return Set(colours_[IndexOf(link)][static_cast<std::size_t>(index)], colour);
+  }
+  bool Shown(std::size_t box) const { return shown_[box]; }
+  Colour LineColour(std::size_t box, std::size_t index) const { return colours_[box][index]; }
+
+ private:
+  template <class T>
+  static bool Set(T& now, T wanted) {
+    if (now == wanted) return false;
+    now = wanted;
+    return true;
+  }
+
+  std::array<bool, 2> shown_{};
+  std::array<std::array<Colour, 4>, 2> colours_ = kDesignLinkBoxColours;
+};
 
 }  // namespace lunacron::version_box

@@ -10,15 +10,14 @@
 #include <memory>
 #include <vector>
 
+#include "settings/size_class.h"
 #include "settings/whole_file.h"
+#include "ui/tray_view.h"
 #include "win32/picture_header.h"
 #include "win32/resource_ids.h"
 
 namespace lunacron {
 namespace {
-
-constexpr int kFaceSizes[] = {60, 120, 240};
-constexpr int kLastPhaseIcon = 16;
 
 std::string_view ResourceBytes(int id) {
   HMODULE module = GetModuleHandleW(nullptr);
@@ -82,14 +81,15 @@ PixelWords ToPixelWords(const ArgbPicture& picture) {
 PixelWords BuiltInFacePicture(int k) {
   if (k < 0 || k > 2) return {};
   PixelWords words = ToPixelWords(ResourcePicture(LUNACRON_FACE_FIRST + k));
-  if (words.width != kFaceSizes[k])
-    return PixelWords{kFaceSizes[k], kFaceSizes[k],
-                      std::vector<std::uint32_t>(static_cast<std::size_t>(kFaceSizes[k]) * kFaceSizes[k])};
+  const int size = FacePixels(k + kSmallestSizeClass);
+  if (words.width != size)
+    return PixelWords{size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size) * size)};
   return words;
 }
 
 ArgbPicture PhaseIcon(int index) {
-  ArgbPicture icon = ResourcePicture(LUNACRON_PHASE_FIRST + std::clamp(index, 0, kLastPhaseIcon));
+  if (index < 0 || index > kLastPhaseIcon) return {};
+  ArgbPicture icon = ResourcePicture(LUNACRON_PHASE_FIRST + index);
   const ArgbPicture mask = ResourcePicture(LUNACRON_PHASE_MASK);
   if (mask.width != icon.width || mask.rows != icon.rows) return icon;
   for (std::size_t i = 0; i < icon.words.size(); ++i) {

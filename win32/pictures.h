@@ -30,7 +30,7 @@ PixelWords ToPixelWords(const ArgbPicture& picture);
 // The built-in pictures, compiled into the program as resources.
 // Face picture of size class k = 0, 1, 2 (60, 120, 240 pixels square); empty for any other k.
 PixelWords BuiltInFacePicture(int k);
-// Phase icon 0..16, 16 x 16, transparent outside the disc; the nearest one out of range.
+// Phase icon 0..16, 16 x 16, transparent outside the disc; an empty picture out of range.
 ArgbPicture PhaseIcon(int index);
 // The program icon of 16 or 32 pixels.
 ArgbPicture ProgramIconPicture(int size);

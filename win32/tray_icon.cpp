@@ -23,7 +23,7 @@ Win32TrayIcon::Win32TrayIcon()
     : minuteTimer_([this] {
         if (events_) events_->MinuteTimerTick();
       }) {
-  for (int k = 0; k <= kLastPhaseIndex; ++k) icons_[static_cast<std::size_t>(k)] = IconOf(PhaseIcon(k));
+  for (int k = 0; k <= kLastPhaseIcon; ++k) icons_[static_cast<std::size_t>(k)] = IconOf(PhaseIcon(k));
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -63,7 +63,8 @@ bool Win32TrayIcon::Notify(DWORD action) {
 }
 
 void Win32TrayIcon::Set(int phaseIcon, const std::string& tip) {
-  phaseIcon_ = std::clamp(phaseIcon, 0, kLastPhaseIndex);
+  // The form gives a phase icon 0..kLastPhaseIcon; another number changes no picture.
+  if (phaseIcon >= 0 && phaseIcon <= kLastPhaseIcon) phaseIcon_ = phaseIcon;
   tip_ = Utf16FromUtf8(tip);
 }
 

@@ -13,8 +13,6 @@ namespace lunacron {
 // window takes its callback messages and puts the icon back when the task bar restarts.
 class Win32TrayIcon final : public TrayView {
  public:
-  static constexpr int kLastPhaseIndex = 16;
-
   Win32TrayIcon();
   ~Win32TrayIcon() override;
   Win32TrayIcon(const Win32TrayIcon&) = delete;
@@ -33,7 +31,7 @@ class Win32TrayIcon final : public TrayView {
   void Set(int phaseIcon, const std::string& tip);
 
   HWND window_ = nullptr;
-  std::array<HICON, kLastPhaseIndex + 1> icons_{};
+  std::array<HICON, kLastPhaseIcon + 1> icons_{};
   int phaseIcon_ = 0;
   std::wstring tip_;
   bool added_ = false;

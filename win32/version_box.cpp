@@ -77,7 +77,7 @@ COLORREF ToColour(C colour) {
   return kWhite;
 }
 
-int Index(VersionView::Link link) { return link == VersionView::Link::kMail ? 0 : 1; }
+int Index(VersionView::Link link) { return static_cast<int>(design::IndexOf(link)); }
 VersionView::Link LinkOf(int index) {
   return index == 0 ? VersionView::Link::kMail : VersionView::Link::kHomePage;
 }
@@ -135,7 +135,6 @@ void RegisterClassOnce() {
 }  // namespace
 
 Win32VersionBox::Win32VersionBox() {
-  boxColours_ = design::kDesignLinkBoxColours;
   pictureFrame_ = frmVersion::kIconFrame;
   RegisterClassOnce();
   window_ = CreateWindowExW(kExStyle, kClassName, kCaption, kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100,
@@ -184,18 +183,11 @@ void Win32VersionBox::ShowBetaMark(bool shown) {
 }
 
 void Win32VersionBox::ShowLinkBox(Link link, bool shown) {
-  bool& now = boxShown_[static_cast<std::size_t>(Index(link))];
-  if (now == shown) return;
-  now = shown;
-  Invalidate();
+  if (linkBoxes_.Show(link, shown)) Invalidate();
 }
 
 void Win32VersionBox::SetLinkBoxLineColour(Link link, int index, LineColour colour) {
-  if (index < 0 || index > 3) return;
-  LineColour& now = boxColours_[static_cast<std::size_t>(Index(link))][static_cast<std::size_t>(index)];
-  if (now == colour) return;
-  now = colour;
-  Invalidate();
+  if (linkBoxes_.SetLineColour(link, index, colour)) Invalidate();
 }
 
 void Win32VersionBox::SetLinkBold(Link link, bool bold) {
@@ -281,8 +273,9 @@ void Win32VersionBox::Paint() {
   }
   for (const design::FrameLine& frame : design::kFrame) line(frame.at, ToColour(frame.colour), frame.width);
   for (std::size_t box = 0; box < 2; ++box) {
-    if (!boxShown_[box]) continue;
-    for (std::size_t i = 0; i < 4; ++i) line(design::kLinkBoxLines[box][i], ToColour(boxColours_[box][i]), 1);
+    if (!linkBoxes_.Shown(box)) continue;
+    for (std::size_t i = 0; i < 4; ++i)
+      line(design::kLinkBoxLines[box][i], ToColour(linkBoxes_.LineColour(box, i)), 1);
   }
 
   SetBkMode(dc, TRANSPARENT);

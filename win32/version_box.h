@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/version_view.h"
+#include "version/version_box_design.h"
 
 namespace lunacron {
 
@@ -59,8 +60,7 @@ class Win32VersionBox final : public VersionView {
   std::wstring title_ = L"テスト";
   std::wstring version_ = L"Label3";
   bool betaShown_ = true;
-  std::array<bool, 2> boxShown_{};
-  std::array<std::array<LineColour, 4>, 2> boxColours_{};
+  version_box::LinkBoxes linkBoxes_;
   std::array<bool, 2> bold_{};
   std::array<bool, 2> pressed_{};
   std::array<bool, 2> doubleClicked_{};
