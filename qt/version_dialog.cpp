@@ -33,23 +33,12 @@ const QStringList kMincho{"ＭＳ Ｐ明朝", "IPAPMincho"};
 const QStringList kGothic{"ＭＳ Ｐゴシック", "IPAPGothic"};
 const QStringList kCourier{"Courier New", "Liberation Mono"};
 
-const QColor kWhite(255, 255, 255);
-const QColor kInactiveTitleBar(128, 128, 128);  // system colour 3, standard scheme
-const QColor kTitleBarText(255, 255, 255);      // system colour 9, standard scheme
-
 using C = VersionView::LineColour;
 namespace design = version_box;
 
 QColor ToColor(C colour) {
-  switch (colour) {
-    case C::kWhite:
-      return kWhite;
-    case C::kInactiveTitleBar:
-      return kInactiveTitleBar;
-    case C::kTitleBarText:
-      return kTitleBarText;
-  }
-  return kWhite;
+  const Rgb rgb = design::RgbOf(colour);
+  return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 QFont MakeFont(const QStringList& families, double points, bool bold) {
@@ -134,7 +123,7 @@ VersionDialog::VersionDialog()
   lblBeta_ = AddLabel("lblBeta", "β", design::kBetaMark);
   lblBeta_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette grey = lblBeta_->palette();
-  grey.setColor(QPalette::WindowText, kInactiveTitleBar);
+  grey.setColor(QPalette::WindowText, ToColor(C::kInactiveTitleBar));
   lblBeta_->setPalette(grey);
   lblAppName_ = AddLabel("lblAppName", "テスト", design::kProgramName);
   lblVersion_ = AddLabel("lblVersion", "Label3", design::kVersionText);

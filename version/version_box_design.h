@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "ui/canvas.h"
 #include "ui/version_view.h"
 
 // The version box as designed, in twips from the top left corner of its client
@@ -46,6 +47,19 @@ inline constexpr std::array<std::array<Colour, 4>, 2> kDesignLinkBoxColours{{
     {Colour::kWhite, Colour::kWhite, Colour::kInactiveTitleBar, Colour::kInactiveTitleBar},
     {Colour::kWhite, Colour::kInactiveTitleBar, Colour::kWhite, Colour::kInactiveTitleBar},
 }};
+
+// The colours in the standard scheme: system colour 3 is the inactive title bar's
+// (grey), system colour 9 the title-bar text's (white).
+constexpr Rgb RgbOf(Colour colour) {
+  switch (colour) {
+    case Colour::kInactiveTitleBar:
+      return {128, 128, 128};
+    case Colour::kWhite:
+    case Colour::kTitleBarText:
+      break;
+  }
+  return {255, 255, 255};
+}
 
 // The labels' and the OK button's centre line.
 inline constexpr double kCentreLine = 1267.5;

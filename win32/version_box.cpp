@@ -31,10 +31,6 @@ constexpr wchar_t kMincho[] = L"ＭＳ Ｐ明朝";
 constexpr wchar_t kGothic[] = L"ＭＳ Ｐゴシック";
 constexpr wchar_t kCourier[] = L"Courier New";
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kInactiveTitleBar = RGB(128, 128, 128);  // system colour 3, standard scheme
-constexpr COLORREF kTitleBarText = RGB(255, 255, 255);      // system colour 9, standard scheme
-
 using C = VersionView::LineColour;
 using Element = VersionEvents::Element;
 
@@ -66,15 +62,8 @@ const wchar_t* FaceOf(design::Font font) {
 }
 
 COLORREF ToColour(C colour) {
-  switch (colour) {
-    case C::kWhite:
-      return kWhite;
-    case C::kInactiveTitleBar:
-      return kInactiveTitleBar;
-    case C::kTitleBarText:
-      return kTitleBarText;
-  }
-  return kWhite;
+  const Rgb rgb = design::RgbOf(colour);
+  return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
 int Index(VersionView::Link link) { return static_cast<int>(design::IndexOf(link)); }
@@ -307,7 +296,7 @@ void Win32VersionBox::Paint() {
   if (betaShown_) {
     HFONT font = MakeFont(kBeta.label, dpi);
     HGDIOBJ old = SelectObject(dc, font);
-    SetTextColor(dc, kInactiveTitleBar);
+    SetTextColor(dc, ToColour(C::kInactiveTitleBar));
     const TwipsRect& box = kBeta.label.box;
     RECT rect{Px(box.left), Px(box.top), Px(box.left + box.width), Px(box.top + box.height)};
     DrawTextW(dc, L"β", 1, &rect, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP);
