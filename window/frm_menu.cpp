@@ -37,14 +37,22 @@ std::vector<MenuEntry> frmMenu::Entries() const {
       MenuEntry{MenuEntry::Kind::Separator, -1, "-", false, false, false, {}},
       Submenu("満ち欠け", {Command(kNowMoon, "現在の月を反映"), Command(kMitikake, "一周する")}),
       Command(kExpMoonDat, "月の情報を表示"),
-      Submenu("設定",
-              {Checked(kAlwaysOnTop, "常に前面に表示", AlwaysOnTop),
-               Checked(kTaskTray, "タスクトレイに入れる", mnuTaskTray),
-               Checked(kUseLineMojiban, "文字盤を線で描く", mnuUseLineMojiban),
-               Checked(kSetMitikake, "月を満ち欠けさせる", mnuSetMitikake), Checked(kNT, "NT", mnuNT)}),
+      Submenu("設定", SettingsEntries()),
       Submenu("ヘルプ", {Command(kHelp, "ヘルプファイルを見る"), Command(kVersion, "バージョン情報")}),
       Command(kEnd, "終了"),
   };
+}
+
+std::vector<MenuEntry> frmMenu::SettingsEntries() const {
+  std::vector<MenuEntry> entries = {
+      Checked(kAlwaysOnTop, "常に前面に表示", AlwaysOnTop),
+      Checked(kTaskTray, "タスクトレイに入れる", mnuTaskTray),
+      Checked(kUseLineMojiban, "文字盤を線で描く", mnuUseLineMojiban),
+      Checked(kSetMitikake, "月を満ち欠けさせる", mnuSetMitikake),
+      Checked(kNT, "NT", mnuNT),
+  };
+  if (program_.LoginStartEntry()) entries.push_back(Checked(kLoginStart, "ログイン時に起動", mnuLoginStart));
+  return entries;
 }
 
 void frmMenu::PopUpMenu() {
@@ -78,6 +86,8 @@ void frmMenu::Choose(int item) {
       return mnuSetMitikakeClick();
     case kNT:
       return mnuNTClick();
+    case kLoginStart:
+      return mnuLoginStartClick();
     case kHelp:
       return mnuHelpClick();
     case kVersion:
@@ -91,6 +101,8 @@ void frmMenu::Choose(int item) {
 
 void frmMenu::mnuHideClick() {
   for (int i = 0; i < 3; ++i) mnuSize[static_cast<std::size_t>(i)] = program_.NowSize == i - 1;
+  // The entry may have been added or removed outside the program since the last opening.
+  if (const LoginStart* entry = program_.LoginStartEntry()) mnuLoginStart = entry->IsOn();
 }
 
 void frmMenu::mnuSizeClick(int index) {
@@ -164,9 +176,18 @@ void frmMenu::mnuSetMitikakeClick() { ToggleFaceSetting(kMitikakeSetting, mnuSet
 
 void frmMenu::mnuNTClick() { mnuNT = !mnuNT; }
 
-void frmMenu::mnuHelpClick() {
-  program_.Services().shell.ShowHelp(program_.Places().sharedData + kHelpPage);
+void frmMenu::mnuLoginStartClick() {
+  LoginStart* entry = program_.LoginStartEntry();
+  if (!entry) return;
+  const bool turnOn = !entry->IsOn();
+  if (!(turnOn ? entry->TurnOn() : entry->TurnOff())) {
+    program_.Services().messages.Show(entry->Where() +
+                                      (turnOn ? " を書き込めませんでした。" : " を削除できませんでした。"));
+  }
+  mnuLoginStart = entry->IsOn();
 }
+
+void frmMenu::mnuHelpClick() { program_.Services().shell.ShowHelp(program_.Places().sharedData + kHelpPage); }
 
 void frmMenu::mnuVersionClick() {
   frmMain* main = program_.LoadedMain();

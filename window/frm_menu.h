@@ -31,6 +31,7 @@ class frmMenu final {
     kHelp,
     kVersion,
     kEnd,
+    kLoginStart,
   };
 
   // The help page beside the executable, or in the shipped data folder when installed.
@@ -60,6 +61,8 @@ class frmMenu final {
   void mnuUseLineMojibanClick();
   void mnuSetMitikakeClick();
   void mnuNTClick();
+  // Writes or removes the log-in entry; its mark is whether the entry is there.
+  void mnuLoginStartClick();
   void mnuHelpClick();
   void mnuVersionClick();
   void mnuEndClick();
@@ -71,8 +74,11 @@ class frmMenu final {
   bool mnuUseLineMojiban = false;
   bool mnuSetMitikake = false;
   bool mnuNT = false;
+  bool mnuLoginStart = false;
 
  private:
+  // The settings submenu; ログイン時に起動 last, where the desktop has log-in entries.
+  std::vector<MenuEntry> SettingsEntries() const;
   // Turns a face setting on when the file says "False", off for any other text.
   void ToggleFaceSetting(const ExactFlagSetting& setting, bool& checkMark);
 

@@ -6,6 +6,7 @@
 #include "settings/ini_file.h"
 #include "settings/readings.h"
 #include "settings/utf8_path.h"
+#include "settings/xdg_autostart.h"
 #include "window/frm_main.h"
 #include "window/frm_menu.h"
 #include "window/twips.h"
@@ -29,6 +30,19 @@ Program::~Program() {
 const ProgramPlaces& Program::Places() const {
   if (!places_) places_ = PlacesOf(services_.host.ExecutablePath());
   return *places_;
+}
+
+LoginStart* Program::LoginStartEntry() {
+  if (!loginStart_) {
+    if (factories_.loginStart) {
+      loginStart_ = factories_.loginStart();
+    } else if (!Places().autostartFile.empty()) {
+      loginStart_ = std::make_unique<XdgAutostart>(Places().autostartFile, services_.host.ExecutablePath());
+    } else {
+      loginStart_ = nullptr;
+    }
+  }
+  return loginStart_->get();
 }
 
 void Program::SetIniPath() { IniPath = Places().iniPath; }

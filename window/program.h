@@ -13,6 +13,7 @@
 #include "ui/clock_window_view.h"
 #include "ui/desktop_shell.h"
 #include "ui/event_delivery.h"
+#include "ui/login_start.h"
 #include "ui/menu_view.h"
 #include "ui/message_box.h"
 #include "ui/program_host.h"
@@ -43,6 +44,8 @@ struct FormFactories {
   std::function<std::unique_ptr<PopupMenuView>()> popupMenuView;
   std::function<std::unique_ptr<TaskTrayForm>(Program&)> taskTray;
   std::function<std::unique_ptr<VersionForm>(Program&)> version;
+  // The log-in entry; without a factory, the XDG autostart entry of Places().
+  std::function<std::unique_ptr<LoginStart>()> loginStart;
 };
 
 // The program-wide values and the forms' lifetime: a form is created when first
@@ -66,6 +69,8 @@ class Program final : public EventDelivery {
 
   // Where the files live, portable or installed, from the running executable's place; told once.
   const ProgramPlaces& Places() const;
+  // The entry that starts the program at log-in; null where the desktop has none.
+  LoginStart* LoginStartEntry();
   // IniPath and AppFolder from the running executable's place.
   void SetIniPath();
   void SetAppFolder();
@@ -138,6 +143,7 @@ class Program final : public EventDelivery {
   ProgramServices services_;
   FormFactories factories_;
   mutable std::optional<ProgramPlaces> places_;
+  std::optional<std::unique_ptr<LoginStart>> loginStart_;
   mutable bool writeFailureReported_ = false;
   std::unique_ptr<MoonState> moon_;
   std::unique_ptr<frmMain> main_;

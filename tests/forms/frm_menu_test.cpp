@@ -86,8 +86,9 @@ TEST_F(FrmMenuTest, TheMenuAsDesigned) {
   EXPECT_EQ(entries[2].kind, MenuEntry::Kind::Separator);
   EXPECT_THAT(Captions(entries[0].children), ElementsAre("半分", "標準", "２倍"));
   EXPECT_THAT(Captions(entries[3].children), ElementsAre("現在の月を反映", "一周する"));
-  EXPECT_THAT(Captions(entries[5].children), ElementsAre("常に前面に表示", "タスクトレイに入れる",
-                                                         "文字盤を線で描く", "月を満ち欠けさせる", "NT"));
+  EXPECT_THAT(Captions(entries[5].children),
+              ElementsAre("常に前面に表示", "タスクトレイに入れる", "文字盤を線で描く", "月を満ち欠けさせる",
+                          "NT", "ログイン時に起動"));
   EXPECT_THAT(Captions(entries[6].children), ElementsAre("ヘルプファイルを見る", "バージョン情報"));
   // The start-up's check marks: in front and moon shading on.
   const auto& settings = entries[5].children;
@@ -96,6 +97,39 @@ TEST_F(FrmMenuTest, TheMenuAsDesigned) {
   EXPECT_FALSE(settings[2].checked);
   EXPECT_TRUE(settings[3].checked);
   EXPECT_FALSE(settings[4].checked);
+  EXPECT_TRUE(settings[5].checkable && !settings[5].checked);
+}
+
+TEST_F(FrmMenuTest, LoginStartWritesOrRemovesTheEntryItsMarkShowingWhetherItIsThere) {
+  Start();
+  const auto loginMark = [&] {
+    fixture.menus.back()->choices = {std::nullopt};
+    Menu().PopUpMenu();
+    return fixture.menus.back()->shown.back()[5].children.back().checked;
+  };
+  EXPECT_FALSE(loginMark());
+  Menu().Choose(frmMenu::kLoginStart);
+  EXPECT_TRUE(fixture.loginStart.on);
+  EXPECT_TRUE(loginMark());
+  fixture.loginStart.on = false;  // removed outside the program
+  EXPECT_FALSE(loginMark());
+  fixture.loginStart.on = true;
+  Menu().Choose(frmMenu::kLoginStart);
+  EXPECT_FALSE(fixture.loginStart.on);
+  EXPECT_FALSE(Menu().mnuLoginStart);
+  EXPECT_TRUE(fixture.messages.shown.empty());
+
+  fixture.loginStart.fails = true;
+  Menu().Choose(frmMenu::kLoginStart);
+  EXPECT_FALSE(Menu().mnuLoginStart);
+  ASSERT_EQ(fixture.messages.shown.size(), 1u);
+  EXPECT_EQ(fixture.messages.shown[0].first, "autostart/lunacron.desktop を書き込めませんでした。");
+}
+
+TEST_F(FrmMenuTest, NoLoginStartItemWhereTheDesktopHasNoEntry) {
+  fixture.factories.loginStart = [] { return std::unique_ptr<LoginStart>(); };
+  Start();
+  EXPECT_EQ(Menu().Entries()[5].children.size(), 5u);
 }
 
 TEST_F(FrmMenuTest, SizeCheckMarksAreSetAtEveryOpening) {

@@ -18,6 +18,7 @@
 #include "ui/clock.h"
 #include "ui/clock_window_view.h"
 #include "ui/desktop_shell.h"
+#include "ui/login_start.h"
 #include "ui/menu_view.h"
 #include "ui/message_box.h"
 #include "ui/program_host.h"
@@ -273,6 +274,28 @@ class FakePopupMenu final : public PopupMenuView {
   }
 };
 
+// The log-in entry as a flag; writing or removing it fails while `fails` is set.
+class FakeLoginStart final : public LoginStart {
+ public:
+  struct State {
+    bool on = false;
+    bool fails = false;
+  };
+  explicit FakeLoginStart(State& state) : state_(state) {}
+  bool IsOn() const override { return state_.on; }
+  bool TurnOn() override { return Set(true); }
+  bool TurnOff() override { return Set(false); }
+  std::string Where() const override { return "autostart/lunacron.desktop"; }
+
+ private:
+  bool Set(bool on) {
+    if (state_.fails) return false;
+    state_.on = on;
+    return true;
+  }
+  State& state_;
+};
+
 // A program over fakes, in a program folder of the test's own.
 class ProgramFixture {
  public:
@@ -285,6 +308,7 @@ class ProgramFixture {
   std::filesystem::path folder;
   std::vector<FakeClockWindowView*> windows;  // every clock window made, newest last
   std::vector<FakePopupMenu*> menus;
+  FakeLoginStart::State loginStart;
   std::function<void(FakeClockWindowView&)> prepareWindow;
   // Picture files of the program folder and the size they decode to, for every window made.
   std::map<std::string, std::pair<int, int>> pictureFiles;
@@ -307,6 +331,7 @@ class ProgramFixture {
       menus.push_back(view.get());
       return view;
     };
+    factories.loginStart = [this] { return std::make_unique<FakeLoginStart>(loginStart); };
   }
   ~ProgramFixture() {
     program.reset();

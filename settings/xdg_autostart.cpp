@@ -1,0 +1,86 @@
+#include "settings/xdg_autostart.h"
+
+#include <filesystem>
+
+#include "settings/file_system.h"
+#include "settings/utf8_path.h"
+
+namespace lunacron {
+namespace {
+
+// The characters that make the Exec key need quotes round an argument.
+constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+// Inside the quotes these take a backslash.
+constexpr std::string_view kEscapedInQuotes = "\"`$\\";
+
+// The key's value as a desktop entry's string.
+std::string StringValue(std::string_view text) {
+  std::string value;
+  for (const char c : text) {
+    if (c == '\\') {
+      value += "\\\\";
+    } else if (c == '\n') {
+      value += "\\n";
+    } else {
+      value += c;
+    }
+  }
+  return value;
+}
+
+}  // namespace
+
+std::string DesktopExecArgument(std::string_view argument) {
+  const bool quote = argument.empty() || argument.find_first_of(kReserved) != std::string_view::npos;
+  std::string exec = quote ? "\"" : "";
+  for (const char c : argument) {
+    if (c == '%') {
+      exec += "%%";
+      continue;
+    }
+    if (quote && kEscapedInQuotes.find(c) != std::string_view::npos) exec += '\\';
+    exec += c;
+  }
+  if (quote) exec += '"';
+  return StringValue(exec);
+}
+
+std::string AutostartEntryText(std::string_view executablePath) {
+  return "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Name=Lunacron\n"
+         "Name[ja]=ルナクロン\n"
+         "Comment=Starts the Lunacron moon clock at log-in\n"
+         "Comment[ja]=ログイン時にルナクロンを起動します\n"
+         "Exec=" +
+         DesktopExecArgument(executablePath) +
+         "\n"
+         "Icon=lunacron\n"
+         "Terminal=false\n"
+         "X-GNOME-Autostart-enabled=true\n";
+}
+
+XdgAutostart::XdgAutostart(std::string entryPath, std::string executablePath)
+    : entryPath_(std::move(entryPath)), executablePath_(std::move(executablePath)) {}
+
+bool XdgAutostart::IsOn() const {
+  std::error_code error;
+  return std::filesystem::exists(PathFromUtf8(entryPath_), error);
+}
+
+bool XdgAutostart::TurnOn() {
+  const std::filesystem::path entry = PathFromUtf8(entryPath_);
+  std::error_code error;
+  std::filesystem::create_directories(entry.parent_path(), error);
+  const std::string temporary =
+      Utf8FromPath(entry.parent_path() / PathFromUtf8("." + Utf8FromPath(entry.filename()) + ".tmp"));
+  return ReplaceFileBytes(temporary, entryPath_, AutostartEntryText(executablePath_), std::nullopt);
+}
+
+bool XdgAutostart::TurnOff() {
+  std::error_code error;
+  std::filesystem::remove(PathFromUtf8(entryPath_), error);
+  return !error;
+}
+
+}  // namespace lunacron
