@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <cstdio>
 
+#include "app/display_check.h"
 #include "app/qt_services.h"
+#include "app/single_instance.h"
 #include "assets/builtin_pictures.h"
 #include "window/program.h"
 
@@ -48,12 +51,20 @@ void QuitOnCaughtSignals(QApplication& app, Program& program) {
 
 int RunClock(int argc, char* argv[]) {
   CatchQuitSignals();
+  if (const std::string problem = PrepareDisplay(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lunacron");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(ProgramIcon());  // the program ends when no form is loaded
   QtServices services;
   Program program(services.Services(), QtServices::Factories());
+  // A clock of the same settings file runs already: it comes forward, this start ends.
+  SingleInstance instance(program.Places().iniPath);
+  if (instance.HandOverOrListen([&program] { program.Deliver([&program] { program.ShowMain(); }); }))
+    return 0;
   QuitOnCaughtSignals(app, program);
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                    [&program](QSessionManager&) { program.Deliver([&program] { program.Quit(); }); });
