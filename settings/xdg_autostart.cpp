@@ -32,7 +32,8 @@ std::string StringValue(std::string_view text) {
 
 std::string DesktopExecArgument(std::string_view argument) {
   const bool quote = argument.empty() || argument.find_first_of(kReserved) != std::string_view::npos;
-  std::string exec = quote ? "\"" : "";
+  std::string exec;
+  if (quote) exec += '"';
   for (const char c : argument) {
     if (c == '%') {
       exec += "%%";
@@ -46,18 +47,21 @@ std::string DesktopExecArgument(std::string_view argument) {
 }
 
 std::string AutostartEntryText(std::string_view executablePath) {
-  return "[Desktop Entry]\n"
-         "Type=Application\n"
-         "Name=Lunacron\n"
-         "Name[ja]=ルナクロン\n"
-         "Comment=Starts the Lunacron moon clock at log-in\n"
-         "Comment[ja]=ログイン時にルナクロンを起動します\n"
-         "Exec=" +
-         DesktopExecArgument(executablePath) +
-         "\n"
-         "Icon=lunacron\n"
-         "Terminal=false\n"
-         "X-GNOME-Autostart-enabled=true\n";
+  std::string text =
+      "[Desktop Entry]\n"
+      "Type=Application\n"
+      "Name=Lunacron\n"
+      "Name[ja]=ルナクロン\n"
+      "Comment=Starts the Lunacron moon clock at log-in\n"
+      "Comment[ja]=ログイン時にルナクロンを起動します\n"
+      "Exec=";
+  text.append(DesktopExecArgument(executablePath));
+  text.append(
+      "\n"
+      "Icon=lunacron\n"
+      "Terminal=false\n"
+      "X-GNOME-Autostart-enabled=true\n");
+  return text;
 }
 
 XdgAutostart::XdgAutostart(std::string entryPath, std::string executablePath)
@@ -72,8 +76,9 @@ bool XdgAutostart::TurnOn() {
   const std::filesystem::path entry = PathFromUtf8(entryPath_);
   std::error_code error;
   std::filesystem::create_directories(entry.parent_path(), error);
-  const std::string temporary =
-      Utf8FromPath(entry.parent_path() / PathFromUtf8("." + Utf8FromPath(entry.filename()) + ".tmp"));
+  std::string temporaryName = ".";
+  temporaryName.append(Utf8FromPath(entry.filename())).append(".tmp");
+  const std::string temporary = Utf8FromPath(entry.parent_path() / PathFromUtf8(temporaryName));
   return ReplaceFileBytes(temporary, entryPath_, AutostartEntryText(executablePath_), std::nullopt);
 }
 
