@@ -151,6 +151,7 @@ void frmVersion::Label1MouseUp(MouseButton) { DrawRaised(Link::kHomePage); }
 
 void frmVersion::Label2Click() {
   messageBoxes_.Show(kMailNotice, kMailNoticeTitle);
+  if (!loaded_) return;  // closed (a quit) while the notice was open
   shell_.OpenUrl(kMailtoScheme + addresses_.supportMail);
   DrawRaised(Link::kMail);
 }

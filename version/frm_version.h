@@ -45,7 +45,7 @@ class frmVersion final : public VersionForm, public VersionEvents {
 
   // Handlers.
   void Load() override;
-  void Unload();  // also the window's own close command
+  void Unload() override;  // also the window's own close command
   void FormMouseMove();
   void lblAppNameMouseMove();
   void lblVersionMouseMove();

@@ -28,6 +28,8 @@ class VersionForm {
   virtual void SHOWVERSION(const std::string& strTitle, std::int32_t tmpBeta) = 0;
   // The 120-pixel face picture in imgIcon, unstretched, centred, ending above the title.
   virtual void ShowFacePicture(const PixelSource& picture) = 0;
+  // Closes the box; what it was doing when a quit came (a notice open) goes no further.
+  virtual void Unload() = 0;
 };
 
 }  // namespace lunacron

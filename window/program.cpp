@@ -193,7 +193,9 @@ VersionForm& Program::Version() {
 
 void Program::UnloadVersion() {
   if (!version_) return;
-  Retire(version_);
+  VersionForm& form = *version_;
+  Retire(version_);  // kept alive until the outermost handler returns
+  form.Unload();     // its own close callback finds no form here any more
   EndWhenNoFormLoaded();
 }
 

@@ -34,6 +34,7 @@ class FakeVersionForm final : public VersionForm {
   void ShowFacePicture(const PixelSource& picture) override {
     journal_.push_back("picture " + std::to_string(picture.ReadPixels().width));
   }
+  void Unload() override { journal_.push_back("version unload"); }
 
  private:
   fakes::Journal& journal_;
@@ -353,6 +354,14 @@ TEST_F(FrmMenuTest, HelpAndVersion) {
   Menu().mnuVersionClick();  // an open box is filled again, not loaded again
   EXPECT_THAT(fixture.journal, ElementsAre("version load", "SHOWVERSION ルナクロン 0", "picture 120",
                                            "SHOWVERSION ルナクロン 0", "picture 120"));
+}
+
+TEST_F(FrmMenuTest, QuitClosesAnOpenVersionBox) {
+  Program& program = Start();
+  Menu().mnuVersionClick();
+  Deliver([&] { program.Quit(); });
+  EXPECT_EQ(Count("version unload"), 1);
+  EXPECT_EQ(program.LoadedVersion(), nullptr);
 }
 
 }  // namespace

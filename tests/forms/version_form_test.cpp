@@ -12,7 +12,9 @@
 #include "version/program_version.h"
 
 using namespace lunacron;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 namespace {
 
@@ -82,8 +84,10 @@ class FakeView final : public VersionView {
 class FakeMessageBoxes final : public MessageBoxes {
  public:
   explicit FakeMessageBoxes(std::vector<std::string>& log) : log_(log) {}
+  std::function<void()> whileOpen;  // what the box's event loop runs while it is open
   void Show(const std::string& text, const std::string& title) override {
     log_.push_back("box [" + title + "] " + text);
+    if (whileOpen) whileOpen();
   }
 
  private:
@@ -217,6 +221,13 @@ TEST_F(VersionFormTest, MailClickShowsTheNoticeThenOpensANewMailThenRaisesTheBox
                           "open mailto:help@maker.test"));
   EXPECT_EQ(log.back(), "colour");  // raised after the mail was opened
   EXPECT_EQ(view->colours[0], kMailRaised);
+}
+
+TEST_F(VersionFormTest, AQuitWhileTheMailNoticeIsOpenOpensNoMail) {
+  boxes.whileOpen = [this] { form->Unload(); };  // the program's quit, run by the notice's event loop
+  view->events->LinkClicked(Link::kMail);
+  EXPECT_THAT(log, Not(Contains("open mailto:help@maker.test")));
+  EXPECT_EQ(unloads, 1);
 }
 
 TEST_F(VersionFormTest, HomePageClickOpensTheAddressAsItIs) {
