@@ -6,6 +6,7 @@ It moves down the menu with the Down key until the accessibility bus reports the
 entry with the caption as focused, opens a submenu with Right, and chooses the
 last entry with Return. Exits 1 when an entry is not found within the time.
 """
+import os
 import subprocess
 import sys
 
@@ -13,7 +14,8 @@ import pyatspi
 from gi.repository import GLib
 
 MOST_PRESSES = 40  # more than any menu of the program has entries
-SECONDS = 15
+# The time for the whole choice: the desktop tests' patience, for a loaded machine.
+SECONDS = int(os.environ.get("LUNACRON_DESKTOP_PATIENCE", "60"))
 
 
 def main(captions):

@@ -8,6 +8,7 @@ make_program_folder
 strace -f -qq -o "$work/strace.log" -e trace=rt_sigaction,connect "$program/lunacron" >"$work/clock.log" 2>&1 &
 tracer=$!
 pids+=("$tracer")
+clock_pid=$tracer  # the tracer ends with the clock
 clock_window >/dev/null
 clock_pid=$(pgrep -P "$tracer" -x lunacron) || fail "no clock under strace"
 kill -TERM "$clock_pid"
@@ -29,7 +30,7 @@ for run in $(seq 1 20); do
   rm -f "$ini"
   "$program/lunacron" >"$work/clock.log" 2>&1 &
   clock_pid=$!
-  deadline=$((SECONDS + 20))
+  deadline=$((SECONDS + patience))
   until caught_sigterm "$clock_pid"; do
     [ $SECONDS -lt $deadline ] || fail "run $run: SIGTERM never caught"
   done

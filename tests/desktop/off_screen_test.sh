@@ -6,20 +6,20 @@ make_program_folder
 printf '[frmMain]\r\nLeft=30000\r\nTop=30000\r\n' >"$ini"
 start_clock
 id=$(clock_window)
+wait_for "$patience" window_at "$id" 904 648 || fail "window at $(window_geometry "$id"), expected 904 648"
 read -r x y w h < <(window_geometry "$id")
-[ "$x $y $w $h" = "904 648 120 120" ] || fail "window at $x $y $w $h, expected 904 648 120 120"
+[ "$w $h" = "120 120" ] || fail "window is $w x $h, expected 120 x 120"
 
 # A window that reserves the right part of the screen, as a panel does: the work area shrinks.
 open_xmessage 100x50+100+100 panel
 panel=$xmessage_id
 xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,500,0,0,0,0,0,767,0,0,0,0"
-wait_for 10 sh -c 'xprop -root _NET_WORKAREA | grep -q "= 0, 0, 524, 768"' ||
+wait_for "$patience" sh -c 'xprop -root _NET_WORKAREA | grep -q "= 0, 0, 524, 768"' ||
   fail "the work area did not shrink: $(xprop -root _NET_WORKAREA)"
-moved() { read -r x y _ _ < <(window_geometry "$id"); [ "$x $y" = "404 648" ]; }
-wait_for 10 moved || fail "with the panel the window is at $(window_geometry "$id"), expected 404 648"
+wait_for "$patience" window_at "$id" 404 648 || fail "with the panel the window is at $(window_geometry "$id"), expected 404 648"
 
 kill -TERM "$clock_pid"
-wait_clock_exit 10
+wait_clock_exit
 [ "$(ini_value frmMain Left)" = "6060" ] || fail "Left is $(ini_value frmMain Left), expected 6060"
 [ "$(ini_value frmMain Top)" = "9720" ] || fail "Top is $(ini_value frmMain Top), expected 9720"
 echo "off screen: all checks passed"

@@ -16,17 +16,12 @@ is_box() {
   done
   return 1
 }
-wait_for 20 is_box || { cat "$work/clock.log" >&2; fail "the picture-size box did not map"; }
+wait_while_running "$clock_pid" "$patience" is_box || { cat "$work/clock.log" >&2; fail "the picture-size box did not map"; }
 
 kill -TERM "$clock_pid"
-wait_clock_exit 10
-status=0
-wait "$clock_pid" 2>/dev/null || status=$?
-if grep -q -i "AddressSanitizer\|runtime error" "$work/clock.log"; then
-  cat "$work/clock.log" >&2
-  fail "the quit during the box ended badly"
-fi
-[ "$status" -eq 0 ] || { cat "$work/clock.log" >&2; fail "the clock ended with status $status"; }
+wait_clock_exit
+expect_clean_log "the quit during the box ended badly"
+[ "$clock_status" -eq 0 ] || { cat "$work/clock.log" >&2; fail "the clock ended with status $clock_status"; }
 [ "$(ini_value frmMain Left)" = "3345" ] || fail "Left is '$(ini_value frmMain Left)', expected 3345"
 [ "$(ini_value TaskTray Setting)" = "0" ] || fail "TaskTray/Setting is '$(ini_value TaskTray Setting)'"
 echo "quit during the box: all checks passed"

@@ -19,25 +19,28 @@ window=$(other_lunacron_window "$icon") || fail "the clock window did not map"
 
 # The icon shows the phase icon of the shipped table for now, centred in its window.
 expected_index=$("$expected_icon_tool" "$program" "$work/expected.png") || fail "no expected icon"
-sleep 0.5
-read -r x y w h < <(window_geometry "$icon")
-import -window root "$work/shot.png"
-convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/icon.png"
-convert "$work/icon.png" "$work/expected.png" -geometry "+$(((w - 16) / 2))+$(((h - 16) / 2))" -composite \
-  "$work/icon-expected.png"
-differing=$(compare -metric AE "$work/icon.png" "$work/icon-expected.png" null: 2>&1 || true)
-[ "$differing" = 0 ] || fail "the icon differs from phase icon $expected_index in $differing pixels"
+read -r x y w h < <(settled_geometry "$icon")
+icon_differences() {
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage "$work/icon.png"
+  convert "$work/icon.png" "$work/expected.png" -geometry "+$(((w - 16) / 2))+$(((h - 16) / 2))" -composite \
+    "$work/icon-expected.png"
+  compare -metric AE "$work/icon.png" "$work/icon-expected.png" null: 2>&1 || true
+}
+shows_expected_icon() { [ "$(icon_differences)" = 0 ]; }
+wait_for "$patience" shows_expected_icon ||
+  fail "the icon differs from phase icon $expected_index in $(icon_differences) pixels"
 
 # Closing the clock window through the window manager leaves the program with its icon.
 close_window "$window"
+position_written() { [ -n "$(ini_value frmMain Top)" ]; }
+wait_for "$patience" position_written || fail "closing the clock window wrote no position"
 sleep 1
 clock_running || fail "the program ended with the tray icon on"
 [ "$(tray_icon_window)" = "$icon" ] || fail "the tray icon went away"
-[ "$(ini_value frmMain Top)" != "" ] || fail "closing the clock window wrote no position"
 
 # A double click on the icon opens the clock window again.
-xdotool mousemove $((x + w / 2)) $((y + h / 2))
-sleep 0.2
+move_pointer $((x + w / 2)) $((y + h / 2))
 xdotool click --repeat 2 --delay 100 1
 window=$(other_lunacron_window "$icon") || fail "a double click did not open the clock window"
 
@@ -45,11 +48,11 @@ window=$(other_lunacron_window "$icon") || fail "a double click did not open the
 : >"$ini"
 xdotool click 3
 menu=$(other_lunacron_window "$icon" "$window") || fail "the tray menu did not open"
-read -r mx my mw mh < <(window_geometry "$menu")
-xdotool mousemove $((mx + mw / 2)) $((my + mh - 10))
-sleep 0.2
+read -r mx my mw mh < <(settled_geometry "$menu")
+move_pointer $((mx + mw / 2)) $((my + mh - 10))
+sleep 0.3
 xdotool click 1
-wait_clock_exit 10
+wait_clock_exit
 [ "$(ini_value TaskTray Setting)" = 1 ] || fail "the settings file holds no Setting=1: $(cat "$ini")"
 [ "$(ini_value frmMain Top)" != "" ] || fail "quitting wrote no position"
 echo "ok: icon $expected_index embedded and shown, double click opened the window, 終了 quit"
