@@ -286,27 +286,40 @@ sync_with_clock() {
   wait_for "$patience" no_popup_open || fail "Escape left the clock's menu open"
 }
 
-# A drag of window `id` from (x, y) by (dx, dy) with a button (1 left by default, 2 middle). The
-# window manager (or without one, the program) takes the drag over from the press, which it gets
-# some time later; pointer motion before then moves nothing, so the pointer nudges until the window
-# has followed it all the way. A press that the window manager keeps for itself (seen just after
-# another window closed) moves nothing at all: then the drag begins again, up to three times.
+# Presses a button over window `id` for a move. With a window manager, the program asks it to
+# move the window from where the pointer is when the program handles the press: the pointer stays
+# put until the window manager has taken it. False when the window manager did not take it.
+press_for_move() {
+  local id=$1 button=$2
+  if ! window_manager_ready; then
+    xdotool mousedown "$button"
+    return 0
+  fi
+  local tool
+  tool="$(dirname "$LUNACRON_EXE")/../tests/desktop/pointer_taken"
+  [ -x "$tool" ] || fail "pointer_taken is not built"
+  "$tool" "$id" $((patience / 3)) >"$work/pointer-taken" &
+  local watcher=$!
+  pids+=("$watcher")
+  wait_while_running "$watcher" "$patience" grep -q listening "$work/pointer-taken" || fail "pointer_taken did not start"
+  xdotool mousedown "$button"
+  wait "$watcher"
+}
+
+# A drag of window `id` from (x, y) by (dx, dy) with a button (1 left by default, 2 middle). A press
+# that the window manager keeps for itself (seen just after another window closed) moves nothing:
+# then the drag begins again, up to three times.
 drag() {
   local id=$1 x=$2 y=$3 dx=$4 dy=$5 button=${6:-1}
   local left top w h attempt
   read -r left top w h < <(window_geometry "$id")
   for attempt in 1 2 3; do
     move_pointer "$x" "$y"
-    xdotool mousedown "$button"
-    move_pointer $((x + dx / 2)) $((y + dy / 2))
-    move_pointer $((x + dx)) $((y + dy))
-    local deadline=$((SECONDS + patience / 3))
-    until window_at "$id" $((left + dx)) $((top + dy)); do
-      [ $SECONDS -lt $deadline ] || break
-      sleep 0.2
-      move_pointer $((x + dx + 1)) $((y + dy))
+    if press_for_move "$id" "$button"; then
+      move_pointer $((x + dx / 2)) $((y + dy / 2))
       move_pointer $((x + dx)) $((y + dy))
-    done
+      wait_for $((patience / 3)) window_at "$id" $((left + dx)) $((top + dy)) || true
+    fi
     xdotool mouseup "$button"
     window_at "$id" $((left + dx)) $((top + dy)) && return 0
     window_at "$id" "$left" "$top" || break

@@ -12,24 +12,20 @@ entry="$XDG_CONFIG_HOME/autostart/lunacron.desktop"
 choose_login_start() {
   local id=$1 x y w h
   read -r x y w h < <(window_geometry "$id")
-  xdotool mousemove $((x + w / 2)) $((y + h / 2 + 20))
-  sleep 0.2
-  xdotool click 3
-  sleep 0.6
+  open_menu_at $((x + w / 2)) $((y + h / 2 + 20))
   # 設定 is the fifth command; ログイン時に起動 the sixth item of its submenu.
-  xdotool key Down Down Down Down Down Right Down Down Down Down Down Return
-  sleep 0.5
+  choose_in_menu Down Down Down Down Down Right Down Down Down Down Down Return
 }
 
 start_clock
 id=$(clock_window)
 choose_login_start "$id"
-wait_for 10 test -f "$entry" || fail "no autostart entry at $entry"
+wait_for "$patience" test -f "$entry" || fail "no autostart entry at $entry"
 desktop-file-validate "$entry" || fail "the autostart entry does not validate"
 
 # Log out (the clock ends) and in: the desktop runs the entry's command.
 kill -TERM "$clock_pid"
-wait_clock_exit 10
+wait_clock_exit
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 # The command is one quoted path; as a string value its backslashes are doubled.
 eval "set -- $(sed 's/\\\\/\\/g' <<<"$exec_line")"
@@ -40,8 +36,8 @@ pids+=("$clock_pid")
 id=$(clock_window)
 
 choose_login_start "$id"
-wait_for 10 sh -c "! test -e '$entry'" || fail "choosing ログイン時に起動 again left the entry"
+wait_for "$patience" sh -c "! test -e '$entry'" || fail "choosing ログイン時に起動 again left the entry"
 kill -0 "$clock_pid" || fail "the clock ended"
 kill -TERM "$clock_pid"
-wait_clock_exit 10
+wait_clock_exit
 echo "log-in start: all checks passed"

@@ -11,18 +11,14 @@ clock_windows() {
   done
   return 0
 }
+clock_windows_are() { [ "$(clock_windows | wc -l)" -eq "$1" ]; }
 wait_for_clock_windows() {
-  local count=$1
-  for _ in $(seq 1 200); do
-    [ "$(clock_windows | wc -l)" -eq "$count" ] && return 0
-    sleep 0.1
-  done
-  fail "$(clock_windows | wc -l) clock windows, expected $count"
+  wait_for "$patience" clock_windows_are "$1" || fail "$(clock_windows | wc -l) clock windows, expected $1"
 }
 # Starts the clock of a folder again and expects it to end at once, with status 0.
 second_start() {
   local status=0
-  timeout 20 "$1/lunacron" >"$work/second.log" 2>&1 || status=$?
+  timeout "$patience" "$1/lunacron" >"$work/second.log" 2>&1 || status=$?
   [ "$status" -eq 0 ] || fail "the second start ended with status $status: $(cat "$work/second.log")"
 }
 
@@ -58,5 +54,5 @@ wait_for_clock_windows 2
 kill -0 "$other_pid" || fail "the copy in another folder ended: $(cat "$work/other.log")"
 
 kill -TERM "$other_pid" "$clock_pid"
-wait_clock_exit 10
+wait_clock_exit
 echo "second start: all checks passed"
