@@ -55,6 +55,10 @@ int RunClock(int argc, char* argv[]) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 1;
   }
+  // The window's small paints go to the X server in the request itself. Through shared
+  // memory, each paint would first wait for the server to be done with the last one: a
+  // round trip that wakes the connection's reader thread and then this one, every minute.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lunacron");
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #include "assets/builtin_pictures.h"
 
+#include <QImageReader>
 #include <QString>
 #include <array>
 
@@ -12,57 +13,57 @@ static void RegisterPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
 
-QImage Resource(const QString& name) {
+// A built-in picture in the format it is stored in. The format is named and not guessed:
+// guessing asks every image plugin, loading each of them.
+QImage Resource(const QString& name, const char* format) {
   static const bool registered = (RegisterPictures(), true);
   static_cast<void>(registered);
-  return QImage(QStringLiteral(":/lunacron/") + name);
+  QImageReader reader(QStringLiteral(":/lunacron/") + name, format);
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 }  // namespace
 
 namespace lunacron {
 
-// Each picture is decoded once, however often a window or a tray icon is made anew.
+// Each picture is decoded when it is first shown, and once, however often a window or a
+// tray icon is made anew.
 
 QImage BuiltInFacePicture(int k) {
-  static const std::array<QImage, 3> faces = [] {
-    std::array<QImage, 3> decoded;
-    for (int i = 0; i < 3; ++i) {
-      const int pixels = FacePixels(i + kSmallestSizeClass);
-      decoded[static_cast<std::size_t>(i)] =
-          Resource(QStringLiteral("face%1.bmp").arg(pixels)).convertToFormat(QImage::Format_RGB32);
-    }
-    return decoded;
-  }();
   if (k < 0 || k > 2) return {};
-  return faces[static_cast<std::size_t>(k)];
+  static std::array<QImage, 3> faces;
+  QImage& face = faces[static_cast<std::size_t>(k)];
+  if (face.isNull()) {
+    const int pixels = FacePixels(k + kSmallestSizeClass);
+    face = Resource(QStringLiteral("face%1.bmp").arg(pixels), "BMP").convertToFormat(QImage::Format_RGB32);
+  }
+  return face;
 }
 
 QImage PhaseIcon(int index) {
-  static const std::array<QImage, kLastPhaseIcon + 1> icons = [] {
-    std::array<QImage, kLastPhaseIcon + 1> decoded;
-    const QImage mask = Resource(QStringLiteral("phase_mask.png")).convertToFormat(QImage::Format_RGB32);
-    for (int i = 0; i <= kLastPhaseIcon; ++i) {
-      QImage icon = Resource(QStringLiteral("phase%1.bmp").arg(i, 2, 10, QLatin1Char('0')))
-                        .convertToFormat(QImage::Format_ARGB32);
-      for (int row = 0; row < icon.height(); ++row) {
-        for (int column = 0; column < icon.width(); ++column) {
-          // The mask is white on the disc.
-          if (qRed(mask.pixel(column, row)) == 0) icon.setPixel(column, row, qRgba(0, 0, 0, 0));
-        }
-      }
-      decoded[static_cast<std::size_t>(i)] = icon;
-    }
-    return decoded;
-  }();
   if (index < 0 || index > kLastPhaseIcon) return {};
-  return icons[static_cast<std::size_t>(index)];
+  static std::array<QImage, kLastPhaseIcon + 1> icons;
+  QImage& icon = icons[static_cast<std::size_t>(index)];
+  if (icon.isNull()) {
+    static const QImage mask =
+        Resource(QStringLiteral("phase_mask.png"), "PNG").convertToFormat(QImage::Format_RGB32);
+    icon = Resource(QStringLiteral("phase%1.bmp").arg(index, 2, 10, QLatin1Char('0')), "BMP")
+               .convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < icon.height(); ++row) {
+      for (int column = 0; column < icon.width(); ++column) {
+        // The mask is white on the disc.
+        if (qRed(mask.pixel(column, row)) == 0) icon.setPixel(column, row, qRgba(0, 0, 0, 0));
+      }
+    }
+  }
+  return icon;
 }
 
 QIcon ProgramIcon() {
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(Resource(QStringLiteral("icon32.png"))));
-  icon.addPixmap(QPixmap::fromImage(Resource(QStringLiteral("icon16.png"))));
+  icon.addPixmap(QPixmap::fromImage(Resource(QStringLiteral("icon32.png"), "PNG")));
+  icon.addPixmap(QPixmap::fromImage(Resource(QStringLiteral("icon16.png"), "PNG")));
   return icon;
 }
 

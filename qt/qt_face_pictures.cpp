@@ -5,14 +5,21 @@
 
 namespace lunacron {
 
-QtFacePictures::QtFacePictures() {
-  for (int k = 0; k < 3; ++k) pictures_[static_cast<std::size_t>(k)].SetImage(BuiltInFacePicture(k));
+const ImagePixels& QtFacePictures::Picture(int k) const {
+  const auto i = static_cast<std::size_t>(k);
+  if (!taken_.at(i)) {
+    pictures_[i].SetImage(BuiltInFacePicture(k));
+    taken_[i] = true;
+  }
+  return pictures_[i];
 }
 
 bool QtFacePictures::LoadPicture(int k, const std::string& path, int size) {
   QImage image = LoadPictureOfSize(path, size);
   if (image.isNull()) return false;
-  pictures_.at(static_cast<std::size_t>(k)).SetImage(std::move(image));
+  const auto i = static_cast<std::size_t>(k);
+  pictures_.at(i).SetImage(image);
+  taken_[i] = true;
   return true;
 }
 

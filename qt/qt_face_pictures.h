@@ -7,15 +7,16 @@
 
 namespace lunacron {
 
-// The face pictures as QImages, the built-in ones to begin with.
+// The face pictures as QImages, the built-in ones to begin with: each taken when first
+// asked for, so only the size in use is decoded.
 class QtFacePictures final : public FacePictures {
  public:
-  QtFacePictures();
-  const ImagePixels& Picture(int k) const override { return pictures_.at(static_cast<std::size_t>(k)); }
+  const ImagePixels& Picture(int k) const override;
   bool LoadPicture(int k, const std::string& path, int size) override;
 
  private:
-  std::array<ImagePixels, 3> pictures_;
+  mutable std::array<ImagePixels, 3> pictures_;
+  mutable std::array<bool, 3> taken_{};
 };
 
 }  // namespace lunacron

@@ -10,7 +10,6 @@ QtTrayIcon::QtTrayIcon()
     : timer1_([this] {
         if (events_) events_->MinuteTimerTick();
       }) {
-  for (int k = 0; k < static_cast<int>(image1_.size()); ++k) image1_[k] = PhaseIconFor(k);
   QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
                    [this](QSystemTrayIcon::ActivationReason reason) {
                      const std::optional<TrayActivation> activation = ActivationOf(reason);
@@ -43,8 +42,12 @@ QIcon QtTrayIcon::PhaseIconFor(int index) { return QIcon(QPixmap::fromImage(Phas
 
 void QtTrayIcon::SetIconAndTip(int iconIndex, const std::string& tip) {
   // The form gives a phase icon 0..kLastPhaseIcon; another number changes no picture.
-  if (iconIndex >= 0 && iconIndex <= kLastPhaseIcon)
-    icon_.setIcon(image1_[static_cast<std::size_t>(iconIndex)]);
+  if (iconIndex >= 0 && iconIndex <= kLastPhaseIcon) {
+    // Each icon is made when it is first shown.
+    QIcon& icon = image1_[static_cast<std::size_t>(iconIndex)];
+    if (icon.isNull()) icon = PhaseIconFor(iconIndex);
+    icon_.setIcon(icon);
+  }
   icon_.setToolTip(QString::fromStdString(tip));
 }
 

@@ -56,6 +56,8 @@ void frmMain::Load() {
   view_->ApplyRoundShape();
   program_.MainLoaded = 1;
   view_->Show();
+  // The tray icon after the window, which need not wait for the tray host.
+  if (program_.TraySetting == 1) program_.LoadTaskTray();
 }
 
 void frmMain::RegisterWithLauncher() {
@@ -67,12 +69,7 @@ void frmMain::RegisterWithLauncher() {
 
 void frmMain::ApplyTraySetting() {
   program_.TraySetting = program_.Read(kTraySetting);
-  if (program_.TraySetting == 1) {
-    program_.LoadTaskTray();
-    program_.Menu().mnuTaskTray = true;
-  } else {
-    program_.Menu().mnuTaskTray = false;
-  }
+  program_.Menu().mnuTaskTray = program_.TraySetting == 1;
 }
 
 void frmMain::ApplyFaceCheckMarks() {

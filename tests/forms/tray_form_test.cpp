@@ -114,6 +114,14 @@ TEST(PhaseIconIndexTest, SixteenthsRoundedHalvesToEven) {
   for (const Case& c : cases) EXPECT_EQ(PhaseIconIndex(c.fraction), c.index) << c.fraction;
 }
 
+TEST_F(TrayFormTest, TheWindowShowsBeforeTheTrayIconIsAdded) {
+  Start(5);
+  const auto show = std::find(fixture.journal.begin(), fixture.journal.end(), "show");
+  const auto add = std::find(fixture.journal.begin(), fixture.journal.end(), "tray add 5");
+  ASSERT_NE(add, fixture.journal.end());
+  EXPECT_LT(show, add);
+}
+
 TEST_F(TrayFormTest, FirstTickResendsTheIconThenOnlyChanges) {
   Program& program = Start(5);  // index 5
   EXPECT_THAT(TrayEntries(), ElementsAre("tray add 5"));

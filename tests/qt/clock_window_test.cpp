@@ -1,6 +1,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "assets/builtin_pictures.h"
 #include "qt/clock_window_view.h"
 #include "support/form_fakes.h"
 #include "window/frm_main.h"
@@ -49,7 +50,18 @@ class ClockWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // First, before anything else of this process might have started Qt's painting threads:
+  // First, before anything else of this process: the built-in pictures name their format,
+  // so no image plugin is loaded to guess it.
+  void builtInPicturesLoadNoImagePlugin() {
+    QtWindowFixture w("[frmMain]\r\nUseLineMojiban=True\r\n");
+    QVERIFY(!ProgramIcon().isNull());
+    QVERIFY(!PhaseIcon(3).isNull());
+    QFile maps("/proc/self/maps");
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin is loaded");
+  }
+
+  // Before anything else of this process might have started Qt's painting threads:
   // the window's paint is a copy of the screen image, which needs none, at the largest size
   // and however the part to paint is cut up.
   void paintingStartsNoThread() {
