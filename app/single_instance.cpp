@@ -1,9 +1,18 @@
 #include "app/single_instance.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "settings/utf8_path.h"
@@ -16,6 +25,26 @@ constexpr int kWaitMs = 2000;
 // What a later start sends, and the running clock answers.
 constexpr char kComeForward[] = "come forward\n";
 constexpr char kComing[] = "ok\n";
+
+// The address of a socket file; false when the path is too long for one.
+bool AddressOf(const QString& path, sockaddr_un& address) {
+  const QByteArray name = QFile::encodeName(path);
+  address = {};
+  address.sun_family = AF_UNIX;
+  if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+  return true;
+}
+
+bool WriteAll(int socket, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 std::string CanonicalPath(const std::string& path) {
   std::error_code error;
@@ -36,11 +65,19 @@ SingleInstance::SingleInstance(const std::string& iniPath)
     : socketPath_(iniPath.empty() ? QString()
                                   : QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
                                         .filePath(InstanceSocketName(CanonicalPath(iniPath)))),
-      lock_(socketPath_.isEmpty() ? QString() : socketPath_ + QStringLiteral(".lock")) {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-}
+      lock_(socketPath_.isEmpty() ? QString() : socketPath_ + QStringLiteral(".lock")) {}
 
-SingleInstance::~SingleInstance() { server_.close(); }
+SingleInstance::~SingleInstance() {
+  for (auto& [socket, caller] : callers_) {
+    delete caller.notifier;
+    close(socket);
+  }
+  delete listener_;
+  if (listening_ >= 0) {
+    close(listening_);
+    QFile::remove(socketPath_);
+  }
+}
 
 bool SingleInstance::HandOverOrListen(std::function<void()> comeForward) {
   if (socketPath_.isEmpty()) return false;
@@ -49,38 +86,85 @@ bool SingleInstance::HandOverOrListen(std::function<void()> comeForward) {
   const bool locked = lock_.tryLock(kWaitMs);
   if (AskRunningToComeForward()) return true;
   comeForward_ = std::move(comeForward);
-  QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        if (!socket->canReadLine()) return;
-        if (socket->readLine() == kComeForward) {
-          socket->write(kComing);
-          socket->flush();
-          if (comeForward_) comeForward_();
-        }
-        socket->disconnectFromServer();
-      });
-    }
-  });
-  // A socket left behind by a clock that was killed answers nobody: replace it.
-  QLocalServer::removeServer(socketPath_);
-  server_.listen(socketPath_);
+  if (Listen()) {
+    listener_ = new QSocketNotifier(listening_, QSocketNotifier::Read);
+    QObject::connect(listener_, &QSocketNotifier::activated, listener_, [this] { Accept(); });
+  }
   if (locked) lock_.unlock();
   return false;
 }
 
 bool SingleInstance::AskRunningToComeForward() {
-  QLocalSocket socket;
-  socket.connectToServer(socketPath_);
-  if (!socket.waitForConnected(kWaitMs)) return false;
+  sockaddr_un address;
+  if (!AddressOf(socketPath_, address)) return false;
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) return false;
+  if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    close(socket);
+    return false;
+  }
   // Connected, a clock is there, even one too busy to answer in time.
-  socket.write(kComeForward);
-  if (socket.waitForBytesWritten(kWaitMs)) {
-    while (!socket.canReadLine() && socket.waitForReadyRead(kWaitMs)) {
+  if (WriteAll(socket, kComeForward)) {
+    pollfd answer{socket, POLLIN, 0};
+    char byte;
+    while (poll(&answer, 1, kWaitMs) > 0 && recv(socket, &byte, 1, 0) == 1 && byte != '\n') {
     }
   }
+  close(socket);
   return true;
+}
+
+bool SingleInstance::Listen() {
+  sockaddr_un address;
+  if (!AddressOf(socketPath_, address)) return false;
+  listening_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (listening_ < 0) return false;
+  // A socket left behind by a clock that was killed answers nobody: replace it.
+  unlink(address.sun_path);
+  if (bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || listen(listening_, SOMAXCONN) != 0) {
+    close(listening_);
+    listening_ = -1;
+    return false;
+  }
+  return true;
+}
+
+void SingleInstance::Accept() {
+  for (;;) {
+    const int socket = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (socket < 0) return;
+    auto* notifier = new QSocketNotifier(socket, QSocketNotifier::Read);
+    callers_[socket] = {notifier, {}};
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this, socket] { Read(socket); });
+  }
+}
+
+void SingleInstance::Read(int socket) {
+  const auto it = callers_.find(socket);
+  if (it == callers_.end()) return;
+  Caller& caller = it->second;
+  char bytes[64];
+  const ssize_t got = recv(socket, bytes, sizeof bytes, 0);
+  if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+  if (got <= 0) return Hang(socket);
+  caller.line.append(bytes, static_cast<std::size_t>(got));
+  const std::size_t end = caller.line.find('\n');
+  if (end == std::string::npos && caller.line.size() < sizeof kComeForward) return;
+  const bool comeForward = caller.line.substr(0, end + 1) == kComeForward;
+  if (comeForward) WriteAll(socket, kComing);
+  Hang(socket);
+  if (comeForward && comeForward_) comeForward_();
+}
+
+void SingleInstance::Hang(int socket) {
+  const auto it = callers_.find(socket);
+  if (it == callers_.end()) return;
+  // Inside its own signal: the notifier goes once the signal is done.
+  it->second.notifier->setEnabled(false);
+  it->second.notifier->deleteLater();
+  close(socket);
+  callers_.erase(it);
 }
 
 }  // namespace lunacron

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+
+class QSocketNotifier;
 
 namespace lunacron {
 
@@ -16,7 +18,8 @@ QString InstanceSocketName(std::string_view canonicalIniPath);
 // One clock per settings file. The first start listens on a local socket in the runtime folder
 // ($XDG_RUNTIME_DIR) named after its settings file; a later start with the same settings file
 // finds it there, asks it to come forward and ends. Copies with settings files of their own
-// (two portable folders) never meet.
+// (two portable folders) never meet. Plain Unix-domain sockets: Qt's network library would
+// double the libraries the clock loads at start.
 class SingleInstance {
  public:
   // An empty iniPath (no settings file) makes an instance that is always alone.
@@ -34,10 +37,20 @@ class SingleInstance {
 
  private:
   bool AskRunningToComeForward();
+  bool Listen();
+  void Accept();
+  void Read(int caller);
+  void Hang(int caller);
 
   QString socketPath_;
   QLockFile lock_;
-  QLocalServer server_;
+  int listening_ = -1;
+  QSocketNotifier* listener_ = nullptr;
+  struct Caller {
+    QSocketNotifier* notifier;
+    std::string line;
+  };
+  std::map<int, Caller> callers_;  // by socket
   std::function<void()> comeForward_;
 };
 

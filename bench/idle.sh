@@ -8,12 +8,12 @@
 # Usage: bench/idle.sh [path/to/lunacron] [minutes]   (the build's bench/ programs beside it)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-export LUNACRON_EXE=${1:-$here/../build/release/program/lunacron}
+export LUNACRON_EXE=${1:-$here/../build/test-release/program/lunacron}
 minutes=${2:-3}
 bench_bin=$(cd "$(dirname "$LUNACRON_EXE")/../bench" 2>/dev/null && pwd || true)
 baseline=${LUNACRON_BASELINE:-$bench_bin/lunacron_baseline_window}
 for program in "$LUNACRON_EXE" "$baseline"; do
-  [ -x "$program" ] || { echo "no executable at $program (build the release first)" >&2; exit 1; }
+  [ -x "$program" ] || { echo "no executable at $program (build a Release with its tests and benchmarks first)" >&2; exit 1; }
 done
 command -v strace >/dev/null || { echo "strace is missing (scripts/setup installs it)" >&2; exit 1; }
 results=$(mktemp -d /tmp/lunacron-idle.XXXXXX)

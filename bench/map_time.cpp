@@ -1,7 +1,8 @@
-// Starts a program and tells how long it took to map a window of the given name: the
-// milliseconds from the start to the MapNotify of that window, and the program's process
-// id, on one line. The program keeps running, its standard output dropped, so that whoever
-// reads ours sees the end of it. Exit status 1 when no such window mapped within 30 seconds.
+// Starts a program and tells how long it took to map a window of the given name, 48 pixels
+// wide or more (a tray icon carries the name too): the milliseconds from the start to the
+// MapNotify of that window, and the program's process id, on one line. The program keeps
+// running, its standard output dropped, so that whoever reads ours sees the end of it.
+// Exit status 1 when no such window mapped within 30 seconds.
 // Usage: lunacron_map_time NAME PROGRAM [ARGUMENTS...]
 #include <fcntl.h>
 #include <unistd.h>
@@ -44,6 +45,15 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 bool Named(xcb_connection_t* connection, xcb_window_t window, const std::string& name, xcb_atom_t netWmName) {
   return NameOf(connection, window, XCB_ATOM_WM_NAME) == name ||
          NameOf(connection, window, netWmName) == name;
+}
+
+// Smaller than any clock window, larger than any tray icon.
+constexpr int kSmallestWindow = 48;
+
+bool LargeEnough(xcb_connection_t* connection, xcb_window_t window) {
+  Reply<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+  return geometry && geometry->width >= kSmallestWindow;
 }
 
 }  // namespace
@@ -102,7 +112,8 @@ int main(int argc, char* argv[]) {
       default:
         break;
     }
-    if (mapped != XCB_WINDOW_NONE && Named(connection, mapped, name, netWmName)) {
+    if (mapped != XCB_WINDOW_NONE && Named(connection, mapped, name, netWmName) &&
+        LargeEnough(connection, mapped)) {
       const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(at - start).count();
       std::printf("%.1f %d\n", static_cast<double>(micro) / 1000.0, static_cast<int>(pid));
       return 0;

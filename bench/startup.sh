@@ -5,13 +5,13 @@
 # Usage: bench/startup.sh [path/to/lunacron] [runs]   (the build's bench/ programs beside it)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-export LUNACRON_EXE=${1:-$here/../build/release/program/lunacron}
+export LUNACRON_EXE=${1:-$here/../build/test-release/program/lunacron}
 runs=${2:-9}
 bench_bin=$(cd "$(dirname "$LUNACRON_EXE")/../bench" 2>/dev/null && pwd || true)
 baseline=${LUNACRON_BASELINE:-$bench_bin/lunacron_baseline_window}
 map_time=${LUNACRON_MAP_TIME:-$bench_bin/lunacron_map_time}
 for program in "$LUNACRON_EXE" "$baseline" "$map_time"; do
-  [ -x "$program" ] || { echo "no executable at $program (build the release first)" >&2; exit 1; }
+  [ -x "$program" ] || { echo "no executable at $program (build a Release with its tests and benchmarks first)" >&2; exit 1; }
 done
 source "$here/../tests/desktop/lib.sh"
 start_desktop
