@@ -3,7 +3,6 @@
 # the window maps round, in front, not in the task bar, at its design place; the menu
 # opens with Japanese captions, and its quit writes the settings file as the Linux program does.
 source "$(dirname "$0")/wine_lib.sh"
-trap 'stop_wine; cleanup' EXIT
 
 start_desktop
 tint2 >"$work/tint2.log" 2>&1 &

@@ -7,17 +7,17 @@ source "${LUNACRON_TEST_HELPERS:?the desktop test helpers}"
 
 start_wine() {
   export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
+  timeout 120 wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$work/wineboot.log")"
   # Wine's UI fonts have no Japanese glyphs: link them to IPA Gothic, and stand it in for the named fonts.
   local link='ipag.ttf,IPAGothic\0MSGOTHIC.TTC,MS UI Gothic'
   for font in Tahoma "Liberation Sans" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
-    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
-      /v "$font" /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1
+    timeout 60 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+      /v "$font" /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1 || fail "no font link for $font"
   done
   for font in "ＭＳ Ｐゴシック" "ＭＳ Ｐ明朝"; do
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d IPAPGothic /f >/dev/null 2>&1
+    timeout 60 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d IPAPGothic /f >/dev/null 2>&1 || fail "no stand-in for $font"
   done
-  wineserver -w
+  timeout 60 wineserver -w || fail "the prefix's programs did not end"
 }
 
 # The program in a folder whose name has Japanese and spaces.
@@ -36,16 +36,60 @@ start_windows_clock() {
   pids+=("$clock_pid")
 }
 
-# The clock's X window: the mapped one named Lunacron of lunacron.exe, 60 pixels or more.
+# The clock's X window: the square one named Lunacron of lunacron.exe, 60 pixels or more
+# (the message boxes have the same name).
 windows_clock_window() {
-  xwininfo -root -tree | awk '/"Lunacron": \("lunacron.exe"/ && $0 !~ / 1x1\+/ && !found {found = $1} END {print found}'
+  xwininfo -root -tree | awk '/"Lunacron": \("lunacron.exe"/ && match($0, / [0-9]+x[0-9]+\+/) && !found {
+    split(substr($0, RSTART + 1, RLENGTH - 2), size, "x")
+    if (size[1] == size[2] && size[1] >= 60) found = $1
+  } END {print found}'
 }
 
-# Ends this prefix's Wine processes only; keeps the exit status for cleanup.
 has_clock_window() { [ -n "$(windows_clock_window)" ]; }
 
-stop_wine() {
-  local status=$?
-  wineserver -k 2>/dev/null || true
-  return $status
+# "left top width height" of the clock window once it shows that way, within the seconds given.
+wait_clock_geometry() {
+  local expected=$1 seconds=${2:-20} window
+  local deadline=$((SECONDS + seconds))
+  while [ $SECONDS -lt $deadline ]; do
+    window=$(windows_clock_window)
+    [ -n "$window" ] && [ "$(window_geometry "$window")" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "the clock window is not at $expected: ${window:+$(window_geometry "$window")}"
 }
+
+# The program's mapped pop-up menu: a nameless window of lunacron.exe.
+menu_window() {
+  xwininfo -root -tree | awk '/\(has no name\): \("lunacron.exe"/ && $0 !~ / 1x1\+/ {print $1; exit}'
+}
+has_menu() { [ -n "$(menu_window)" ]; }
+
+# A right click on the face at (x, y) and the menu shown; then keys choose in it.
+open_clock_menu() {
+  xdotool mousemove "$1" "$2" click 3
+  wait_for 10 has_menu || fail "no menu at a right click"
+}
+
+# A mapped window of lunacron.exe with this exact name that is not the clock window.
+box_window() {
+  local clock
+  clock=$(windows_clock_window)
+  xwininfo -root -tree | awk -v name="\"$1\":" -v clock="$clock" \
+    '$2 == name && /\("lunacron.exe"/ && $0 !~ / 1x1\+/ && $1 != clock {print $1; exit}'
+}
+has_box() { [ -n "$(box_window "$1")" ]; }
+no_box() { [ -z "$(box_window "$1")" ]; }
+clock_ended() { ! kill -0 "$clock_pid" 2>/dev/null; }
+
+# At the exit: this test's Wine processes (its prefix's only), then what lib.sh started, with
+# the test's exit status kept for cleanup.
+stop_wine_and_cleanup() {
+  local status=$?
+  set +e
+  [ "${WINEPREFIX:-}" = "$work/prefix" ] && timeout 30 wineserver -k 2>/dev/null
+  (exit $status)
+  cleanup
+}
+trap stop_wine_and_cleanup EXIT
+trap "exit 143" TERM INT  # so that a timeout still cleans up
