@@ -3,6 +3,7 @@
 
 #include <windows.h>
 // The headers that need windows.h come after it.
+#include <psapi.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -45,6 +46,34 @@ void AttachOutput() {
   SetConsoleOutputCP(CP_UTF8);
 }
 
+// For the benchmarks: with LUNACRON_REPORT_MEMORY naming a file, the process's private bytes
+// go there once, when the messages of the start (the first paint among them) are done.
+constexpr wchar_t kMemoryReportVariable[] = L"LUNACRON_REPORT_MEMORY";
+
+void CALLBACK ReportPrivateBytes(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  std::wstring path(MAX_PATH, L'\0');
+  const DWORD length = GetEnvironmentVariableW(kMemoryReportVariable, path.data(), MAX_PATH);
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  if (length == 0 || length >= MAX_PATH ||
+      !GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                            sizeof counters))
+    return;
+  path.resize(length);
+  // The commit charge: Windows gives it as both; Wine fills only PagefileUsage.
+  const SIZE_T privateBytes = counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
+  char line[64];
+  const int size =
+      std::snprintf(line, sizeof line, "private_bytes %llu\n", static_cast<unsigned long long>(privateBytes));
+  const HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, line, static_cast<DWORD>(size), &written, nullptr);
+  CloseHandle(file);
+}
+
 int RunClock() {
   Win32Services win32;
   Program program(win32.Services(), Win32Services::Factories());
@@ -52,6 +81,9 @@ int RunClock() {
   program.Deliver([&program] { program.ShowMain(); });
   // A quit while a box of the start-up was open has ended the program before its message loop.
   if (program.Ended()) return 0;
+  // A timer's message comes once the queue holds no other.
+  if (GetEnvironmentVariableW(kMemoryReportVariable, nullptr, 0) != 0)
+    SetTimer(nullptr, 0, 0, ReportPrivateBytes);
   return win32.host.Run();
 }
 

@@ -46,22 +46,35 @@ windows_clock_window() {
 }
 
 has_clock_window() { [ -n "$(windows_clock_window)" ]; }
+# "left top width height" of the clock window, nothing without one.
+clock_geometry() {
+  local window
+  window=$(windows_clock_window)
+  [ -z "$window" ] || window_geometry "$window"
+}
+# (xwininfo without a window waits for a click: never call it so.)
+clock_shown() {
+  local window
+  window=$(windows_clock_window)
+  [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+clock_hidden() { ! clock_shown; }
 
 # "left top width height" of the clock window once it shows that way, within the seconds given.
 wait_clock_geometry() {
-  local expected=$1 seconds=${2:-20} window
+  local expected=$1 seconds=${2:-20}
   local deadline=$((SECONDS + seconds))
   while [ $SECONDS -lt $deadline ]; do
-    window=$(windows_clock_window)
-    [ -n "$window" ] && [ "$(window_geometry "$window")" = "$expected" ] && return 0
+    [ "$(clock_geometry)" = "$expected" ] && return 0
     sleep 0.1
   done
-  fail "the clock window is not at $expected: ${window:+$(window_geometry "$window")}"
+  fail "the clock window is not at $expected: $(clock_geometry)"
 }
 
-# The program's mapped pop-up menu: a nameless window of lunacron.exe.
+# The program's mapped pop-up menu: a nameless window of lunacron.exe. (The awk programs here
+# read to the end: one that stopped early would end xwininfo by SIGPIPE, a failure under pipefail.)
 menu_window() {
-  xwininfo -root -tree | awk '/\(has no name\): \("lunacron.exe"/ && $0 !~ / 1x1\+/ {print $1; exit}'
+  xwininfo -root -tree | awk '/\(has no name\): \("lunacron.exe"/ && $0 !~ / 1x1\+/ && !found {found = $1} END {print found}'
 }
 has_menu() { [ -n "$(menu_window)" ]; }
 
@@ -76,7 +89,7 @@ box_window() {
   local clock
   clock=$(windows_clock_window)
   xwininfo -root -tree | awk -v name="\"$1\":" -v clock="$clock" \
-    '$2 == name && /\("lunacron.exe"/ && $0 !~ / 1x1\+/ && $1 != clock {print $1; exit}'
+    '$2 == name && /\("lunacron.exe"/ && $0 !~ / 1x1\+/ && $1 != clock && !found {found = $1} END {print found}'
 }
 has_box() { [ -n "$(box_window "$1")" ]; }
 no_box() { [ -z "$(box_window "$1")" ]; }

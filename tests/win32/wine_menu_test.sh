@@ -24,9 +24,9 @@ for step in 25 50 75 100; do
 done
 sleep 0.3
 xdotool mouseup 1
-moved() { [ "$(window_geometry "$(windows_clock_window)")" != "223 79 120 120" ]; }
+moved() { [ -n "$(clock_geometry)" ] && [ "$(clock_geometry)" != "223 79 120 120" ]; }
 wait_for 20 moved || fail "the drag did not move the window"
-read -r x y _ < <(window_geometry "$(windows_clock_window)")
+read -r x y _ < <(clock_geometry)
 
 # サイズ > ２倍: the window comes back at 240 pixels at the same top left corner.
 open_clock_menu $((x + 60)) $((y + 60))

@@ -7,13 +7,11 @@ source "$(dirname "$0")/wine_lib.sh"
 # The icon's window: explorer.exe's, embedded in tint2's panel.
 tray_icon_window() {
   local panel
-  panel=$(xwininfo -root -tree | awk '/"tint2": \("tint2"/ {print $1; exit}')
+  panel=$(xwininfo -root -tree | awk '/"tint2": \("tint2"/ && !found {found = $1} END {print found}')
   [ -n "$panel" ] || return 1
-  xwininfo -id "$panel" -tree | awk '/\("explorer.exe"/ && $0 !~ / 1x1\+/ {print $1; found = 1; exit} END {exit !found}'
+  xwininfo -id "$panel" -tree | awk '/\("explorer.exe"/ && $0 !~ / 1x1\+/ && !found {found = $1} END {print found}'
 }
 has_tray_icon() { [ -n "$(tray_icon_window)" ]; }
-clock_shown() { xwininfo -id "$(windows_clock_window)" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-clock_hidden() { ! clock_shown; }
 clock_is_active() { [ $(($(xdotool getactivewindow 2>/dev/null || echo 0))) -eq $(($(windows_clock_window))) ]; }
 box_is_active() { [ $(($(xdotool getactivewindow 2>/dev/null || echo 0))) -eq $(($(box_window バージョン情報))) ]; }
 
@@ -58,7 +56,9 @@ wait_for 20 clock_shown || fail "a double click on the icon did not show the win
 # The tray menu at a right click on the icon; its last entry, 終了, quits.
 xdotool mousemove "$icon_x" "$icon_y" click 3
 wait_for 10 has_menu || fail "no tray menu at a right click"
-read -r mx my mw mh < <(window_geometry "$(menu_window)")
+menu=$(menu_window)
+[ -n "$menu" ] || fail "the tray menu went"
+read -r mx my mw mh < <(window_geometry "$menu")
 import -window root "$work/tray-menu.png"
 keep_screenshot "$work/tray-menu.png" tray-menu.png
 xdotool mousemove $((mx + mw / 2)) $((my + mh - 8)) click 1
