@@ -5,13 +5,13 @@
 source "$(dirname "$0")/wine_lib.sh"
 
 # The icon's window: explorer.exe's, embedded in tint2's panel.
-tray_icon_window() {
+explorer_tray_icon() {
   local panel
   panel=$(xwininfo -root -tree | awk '/"tint2": \("tint2"/ && !found {found = $1} END {print found}')
   [ -n "$panel" ] || return 1
   xwininfo -id "$panel" -tree | awk '/\("explorer.exe"/ && $0 !~ / 1x1\+/ && !found {found = $1} END {print found}'
 }
-has_tray_icon() { [ -n "$(tray_icon_window)" ]; }
+has_tray_icon() { [ -n "$(explorer_tray_icon)" ]; }
 clock_is_active() { [ $(($(xdotool getactivewindow 2>/dev/null || echo 0))) -eq $(($(windows_clock_window))) ]; }
 box_is_active() { [ $(($(xdotool getactivewindow 2>/dev/null || echo 0))) -eq $(($(box_window バージョン情報))) ]; }
 
@@ -24,7 +24,7 @@ printf '[TaskTray]\r\nSetting=1\r\n' >"$ini"
 start_windows_clock
 wait_for 60 has_clock_window || fail "no clock window: $(cat "$work/clock.log")"
 wait_for 30 has_tray_icon || fail "no tray icon in tint2's panel"
-icon=$(tray_icon_window)
+icon=$(explorer_tray_icon)
 read -r ix iy iw ih < <(window_geometry "$icon")
 icon_x=$((ix + iw / 2)) icon_y=$((iy + ih / 2))
 
