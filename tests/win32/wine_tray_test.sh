@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# lunacron.exe under Wine with tint2 as the tray host: the icon shows today's phase icon; a click
+# lunacron.exe under Wine with tint2 as the tray host: a place saved off the screen is repaired
+# at the start, onto the screen's area for windows; the icon shows today's phase icon; a click
 # brings the clock window to the front, a double click shows it again once it is hidden, and
 # the tray menu's 終了 (chosen with the mouse: Wine's tray menus take no keys) quits.
 source "$(dirname "$0")/wine_lib.sh"
@@ -20,9 +21,10 @@ tint2 >"$work/tint2.log" 2>&1 &
 pids+=($!)
 start_wine
 make_windows_folder
-printf '[TaskTray]\r\nSetting=1\r\n' >"$ini"
+# 2000 pixels from the left of a screen 1024 wide: moved fully onto it, the top kept.
+printf '[frmMain]\r\nTop=1185\r\nLeft=30000\r\n[TaskTray]\r\nSetting=1\r\n' >"$ini"
 start_windows_clock
-wait_for 60 has_clock_window || fail "no clock window: $(cat "$work/clock.log")"
+wait_clock_geometry "904 79 120 120" 60
 wait_for 30 has_tray_icon || fail "no tray icon in tint2's panel"
 icon=$(explorer_tray_icon)
 read -r ix iy iw ih < <(window_geometry "$icon")
@@ -46,7 +48,7 @@ else
 fi
 
 # ウィンドウを消す hides the window and leaves the icon; a double click on the icon shows it again.
-open_clock_menu 283 139
+open_clock_menu 964 139
 xdotool key Down Down Return
 wait_for 20 clock_hidden || fail "the window did not go"
 kill -0 "$clock_pid" || fail "the program ended with the tray on"
