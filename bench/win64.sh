@@ -2,10 +2,13 @@
 # The Windows program under Wine: the size of the exe, start to the window shown (the clock's
 # mapped window, polled with xwininfo; a warm wineserver, as a second start on a desktop), and
 # the private bytes after start as the program itself reads them (GetProcessMemoryInfo).
-# Its own Xvfb with openbox and its own Wine prefix. Usage: bench/win64.sh [lunacron.exe] [runs]
+# Its own Xvfb with openbox and its own Wine prefix. Usage: bench/win64.sh [lunacron.exe] [runs];
+# by default the exe of the zip (scripts/package-win64), else the test build's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-export LUNACRON_WIN_EXE=${1:-$here/../build/win64/program/lunacron.exe}
+shipped=$here/../build/win64-release/program/lunacron.exe
+[ -f "$shipped" ] || shipped=$here/../build/win64/program/lunacron.exe
+export LUNACRON_WIN_EXE=${1:-$shipped}
 runs=${2:-7}
 [ -f "$LUNACRON_WIN_EXE" ] || { echo "no executable at $LUNACRON_WIN_EXE (run scripts/test-win64 first)" >&2; exit 1; }
 export LUNACRON_TEST_HELPERS=$here/../tests/desktop/lib.sh
