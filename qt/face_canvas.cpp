@@ -1,7 +1,6 @@
 #include "qt/face_canvas.h"
 
 #include <QPainter>
-#include <cmath>
 #include <cstring>
 
 #include "qt/image_pixels.h"
@@ -167,6 +166,8 @@ void FaceCanvas::PaintPending() {
     painting_ = false;
   }
   changed_ = QRect();
+  // A repaint asked for by the paint handler itself comes with the next paint.
+  if (paintPending_) ScreenChanged(screen_.rect());
 }
 
 ConstPixelRows FaceCanvas::Rows() const { return RowsOf(layer_); }
