@@ -17,7 +17,6 @@
 #include "settings/file_system.h"
 #include "settings/program_places.h"
 #include "settings/utf16.h"
-#include "settings/utf8_path.h"
 #include "version/program_version.h"
 #include "win32/pictures.h"
 

@@ -82,6 +82,16 @@ bool MayWrite(const std::string& path);
 bool ReplaceFileBytes(const std::string& temporary, const std::string& target, std::string_view bytes,
                       std::optional<FilePermissions> permissions);
 
+// What is at `path`, links followed; kNone also when it cannot be told.
+enum class PathKind { kNone, kFile, kFolder, kOther };
+PathKind KindOfPath(const std::string& path);
+
+// Makes the folder and the missing ones above it: true when it is a folder at the end.
+bool MakeFolders(const std::string& folder);
+
+// Removes the file at `path`: true when nothing is there at the end.
+bool RemoveFile(const std::string& path);
+
 // The running executable's absolute path; empty when it cannot be told.
 std::string ExecutablePath();
 

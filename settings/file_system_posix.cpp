@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settings/file_system.h"
+#include "settings/path_text.h"
 
 namespace lunacron {
 namespace {
@@ -173,6 +174,23 @@ bool ReplaceFileBytes(const std::string& temporary, const std::string& target, s
   SyncFolder(FolderOf(target));
   return true;
 }
+
+PathKind KindOfPath(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return PathKind::kNone;
+  if (S_ISREG(info.st_mode)) return PathKind::kFile;
+  return S_ISDIR(info.st_mode) ? PathKind::kFolder : PathKind::kOther;
+}
+
+bool MakeFolders(const std::string& folder) {
+  if (folder.empty()) return false;
+  if (KindOfPath(folder) == PathKind::kFolder) return true;
+  const std::string parent = ParentFolder(folder);
+  if (!parent.empty() && parent != folder) MakeFolders(parent);
+  return ::mkdir(folder.c_str(), 0777) == 0 || KindOfPath(folder) == PathKind::kFolder;  // less the umask
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 std::string ExecutablePath() {
   for (std::size_t size = kFirstPathBuffer; size <= kLongestPath; size *= 2) {

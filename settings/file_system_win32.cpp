@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings/file_system.h"
+#include "settings/path_text.h"
 #include "settings/utf16.h"
 
 namespace lunacron {
@@ -141,6 +142,25 @@ bool ReplaceFileBytes(const std::string& temporary, const std::string& target, s
   }
   if (!replaced) DeleteFileW(wideTemporary.c_str());
   return replaced;
+}
+
+PathKind KindOfPath(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Utf16FromUtf8(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::kNone;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return PathKind::kFolder;
+  return (attributes & FILE_ATTRIBUTE_DEVICE) ? PathKind::kOther : PathKind::kFile;
+}
+
+bool MakeFolders(const std::string& folder) {
+  if (folder.empty()) return false;
+  if (KindOfPath(folder) == PathKind::kFolder) return true;
+  const std::string parent = ParentFolder(folder);
+  if (!parent.empty() && parent != folder) MakeFolders(parent);
+  return CreateDirectoryW(Utf16FromUtf8(folder).c_str(), nullptr) || KindOfPath(folder) == PathKind::kFolder;
+}
+
+bool RemoveFile(const std::string& path) {
+  return DeleteFileW(Utf16FromUtf8(path).c_str()) || IsMissing(GetLastError());
 }
 
 std::string ExecutablePath() {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "settings/ini_path.h"
-#include "settings/utf8_path.h"
+#include "settings/path_text.h"
 
 namespace lunacron {
 namespace {
@@ -53,7 +53,7 @@ ProgramPlaces DecidePlaces(std::string_view executablePath, const UserFolders& u
     return places;
   }
   places.mode = ProgramMode::kInstalled;
-  places.sharedData = WithSlash(Utf8FromPath(PathFromUtf8(shipped).lexically_normal()));
+  places.sharedData = WithSlash(LexicallyNormal(shipped));
   const std::string data = BaseFolder(user.xdgDataHome, user.home, ".local/share/");
   places.iniPath = Under(config, std::string(kFolderName) + "/" + std::string(kSettingsFile));
   places.userData = Under(data, std::string(kFolderName) + "/");

@@ -1,9 +1,7 @@
 #include "settings/xdg_autostart.h"
 
-#include <filesystem>
-
 #include "settings/file_system.h"
-#include "settings/utf8_path.h"
+#include "settings/path_text.h"
 
 namespace lunacron {
 namespace {
@@ -67,25 +65,15 @@ std::string AutostartEntryText(std::string_view executablePath) {
 XdgAutostart::XdgAutostart(std::string entryPath, std::string executablePath)
     : entryPath_(std::move(entryPath)), executablePath_(std::move(executablePath)) {}
 
-bool XdgAutostart::IsOn() const {
-  std::error_code error;
-  return std::filesystem::exists(PathFromUtf8(entryPath_), error);
-}
+bool XdgAutostart::IsOn() const { return KindOfPath(entryPath_) != PathKind::kNone; }
 
 bool XdgAutostart::TurnOn() {
-  const std::filesystem::path entry = PathFromUtf8(entryPath_);
-  std::error_code error;
-  std::filesystem::create_directories(entry.parent_path(), error);
-  std::string temporaryName = ".";
-  temporaryName.append(Utf8FromPath(entry.filename())).append(".tmp");
-  const std::string temporary = Utf8FromPath(entry.parent_path() / PathFromUtf8(temporaryName));
+  const std::string folder = ParentFolder(entryPath_);
+  MakeFolders(folder);
+  const std::string temporary = (folder.empty() ? "" : folder + "/") + "." + FileName(entryPath_) + ".tmp";
   return ReplaceFileBytes(temporary, entryPath_, AutostartEntryText(executablePath_), std::nullopt);
 }
 
-bool XdgAutostart::TurnOff() {
-  std::error_code error;
-  std::filesystem::remove(PathFromUtf8(entryPath_), error);
-  return !error;
-}
+bool XdgAutostart::TurnOff() { return RemoveFile(entryPath_); }
 
 }  // namespace lunacron

@@ -1,13 +1,12 @@
 #include "window/frm_main.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "clock/minute_timer.h"
 #include "clock/watch_drawing.h"
 #include "moon/moon_shading.h"
+#include "settings/file_system.h"
 #include "settings/size_class.h"
-#include "settings/utf8_path.h"
 #include "window/frm_menu.h"
 #include "window/program.h"
 #include "window/screen_placement.h"
@@ -136,9 +135,8 @@ bool frmMain::LoadUserPicture() {
   if (folder.empty()) return false;
   for (const char* extension : {".bmp", ".jpg", ".gif"}) {
     const std::string path = folder + "useimage" + std::to_string(k) + extension;
-    std::error_code error;
     // Whatever exists by that name counts; the view refuses what is no regular picture file.
-    if (!std::filesystem::exists(PathFromUtf8(path), error)) continue;
+    if (KindOfPath(path) == PathKind::kNone) continue;
     if (view_->Pictures().LoadPicture(k, path, n)) return true;
     program_.Services().messages.Show("useimage" + std::to_string(k) + " の大きさは " + std::to_string(n) +
                                       " ドット（ピクセル）四方にしてください。");

@@ -3,9 +3,10 @@
 #include <filesystem>
 
 #include "moon/moon_phase.h"
+#include "settings/file_system.h"
 #include "settings/ini_file.h"
+#include "settings/path_text.h"
 #include "settings/readings.h"
-#include "settings/utf8_path.h"
 #include "settings/xdg_autostart.h"
 #include "window/frm_main.h"
 #include "window/frm_menu.h"
@@ -48,7 +49,7 @@ LoginStart* Program::LoginStartEntry() {
 void Program::SetIniPath() { IniPath = Places().iniPath; }
 
 void Program::SetAppFolder() {
-  std::string folder = Utf8FromPath(PathFromUtf8(services_.host.ExecutablePath()).parent_path());
+  std::string folder = ParentFolder(services_.host.ExecutablePath());
   if (folder.empty() || (folder.back() != '/' && folder.back() != std::filesystem::path::preferred_separator))
     folder += '/';
   AppFolder = folder;
@@ -65,9 +66,8 @@ void Program::WriteSetting(std::string_view section, std::string_view key, std::
     settingsTrace("write " + std::string(section) + "/" + std::string(key) + "=" + std::string(value));
   }
   // An installed program's settings folder is made at the first write.
-  std::error_code error;
   if (Places().mode == ProgramMode::kInstalled && !IniPath.empty()) {
-    std::filesystem::create_directories(PathFromUtf8(IniPath).parent_path(), error);
+    MakeFolders(ParentFolder(IniPath));
   }
   if (WriteIni(IniPath, section, key, value) || writeFailureReported_) return;
   // The live state goes on unchanged; the user learns once that nothing is kept.

@@ -1,9 +1,8 @@
 #include "window/program_table.h"
 
-#include <filesystem>
-
 #include "moon/new_moon_table.h"
-#include "settings/utf8_path.h"
+#include "settings/file_system.h"
+#include "settings/path_text.h"
 #include "settings/whole_file.h"
 #include "window/local_zone_table.h"
 
@@ -12,10 +11,7 @@ namespace {
 
 constexpr const char* kTableFile = "moondata.dat";
 
-bool IsRegularFile(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(PathFromUtf8(path), error);
-}
+bool IsRegularFile(const std::string& path) { return KindOfPath(path) == PathKind::kFile; }
 
 }  // namespace
 
@@ -38,8 +34,7 @@ std::vector<Instant> ReadProgramTable(const ProgramPlaces& places, MadeTable mad
 
   const std::string text = LocalZoneTableText(kMadeTableFirstYear, kMadeTableLastYear);
   if (made == MadeTable::kKeep && !plan.path.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(PathFromUtf8(plan.path).parent_path(), error);
+    MakeFolders(ParentFolder(plan.path));
     // Written only where still no table is, so that one made meanwhile by another start stays.
     const auto onlyWhereNone = [&text](const FileContent& old) -> std::optional<std::string> {
       if (old.status == FileStatus::kMissing) return text;

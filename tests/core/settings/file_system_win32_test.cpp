@@ -99,6 +99,21 @@ TEST_F(WindowsFileLayer, AReadOnlyFileIsLeftAsItIs) {
   SetFileAttributesW(Utf16FromUtf8(ini).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+TEST_F(WindowsFileLayer, MakesFoldersTellsKindsAndRemovesFiles) {
+  const std::string deep = PathOf("上\\中\\下");
+  EXPECT_EQ(KindOfPath(deep), PathKind::kNone);
+  ASSERT_TRUE(MakeFolders(deep));
+  EXPECT_TRUE(MakeFolders(deep));  // already there
+  EXPECT_EQ(KindOfPath(deep), PathKind::kFolder);
+  const std::string file = deep + "\\x.ini";
+  ASSERT_TRUE(WriteIni(file, "frmMain", "Top", "1"));
+  EXPECT_EQ(KindOfPath(file), PathKind::kFile);
+  EXPECT_FALSE(MakeFolders(file + "\\y"));  // under a file
+  EXPECT_TRUE(RemoveFile(file));
+  EXPECT_TRUE(RemoveFile(file));  // nothing there any more
+  EXPECT_EQ(KindOfPath(file), PathKind::kNone);
+}
+
 TEST_F(WindowsFileLayer, ALockIsBusyWhileHeld) {
   const std::string path = PathOf(".lunacron.ini.lock");
   {
