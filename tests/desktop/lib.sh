@@ -104,12 +104,13 @@ start_tray_host() {
   wait_while_running "$host" "$patience" "$ready_tool" || fail "trayer did not start: $(cat "$work/trayer.log")"
 }
 
-# Prints the clock's icon window embedded under trayer's panel.
+# Prints the clock's icon window embedded under trayer's panel. The awk scripts read to the end:
+# one that left early would end xwininfo by SIGPIPE, a failure under pipefail.
 tray_icon_window() {
   local panel
-  panel=$(xwininfo -root -tree | awk '/\("panel" "trayer"\)/ { print $1; exit }')
+  panel=$(xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !panel { panel = $1 } END { print panel }')
   [ -n "$panel" ] || return 1
-  xwininfo -id "$panel" -tree | awk '/"Lunacron"/ { print $1; found = 1; exit } END { exit !found }'
+  xwininfo -id "$panel" -tree | awk '/"Lunacron"/ && !icon { icon = $1 } END { if (icon) print icon; exit !icon }'
 }
 
 # Prints the clock's icon window once it has embedded under trayer's panel.
