@@ -1,6 +1,8 @@
 #include "app/single_instance.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -46,6 +48,23 @@ bool WriteAll(int socket, std::string_view text) {
   return true;
 }
 
+// The lock of the file at path, held until the descriptor returned is closed or the process
+// ends; -1 when another holds it for longer than the given time, or there is no such file.
+// The file stays: only its lock counts.
+int Lock(const QString& path, int waitMs) {
+  const int file = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return -1;
+  constexpr int kStepMs = 5;
+  for (int waited = 0; flock(file, LOCK_EX | LOCK_NB) != 0; waited += kStepMs) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= waitMs) {
+      close(file);
+      return -1;
+    }
+    usleep(kStepMs * 1000);
+  }
+  return file;
+}
+
 std::string CanonicalPath(const std::string& path) {
   std::error_code error;
   const std::filesystem::path canonical = std::filesystem::weakly_canonical(PathFromUtf8(path), error);
@@ -64,8 +83,7 @@ QString InstanceSocketName(std::string_view canonicalIniPath) {
 SingleInstance::SingleInstance(const std::string& iniPath)
     : socketPath_(iniPath.empty() ? QString()
                                   : QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-                                        .filePath(InstanceSocketName(CanonicalPath(iniPath)))),
-      lock_(socketPath_.isEmpty() ? QString() : socketPath_ + QStringLiteral(".lock")) {}
+                                        .filePath(InstanceSocketName(CanonicalPath(iniPath)))) {}
 
 SingleInstance::~SingleInstance() {
   for (auto& [socket, caller] : callers_) {
@@ -82,15 +100,18 @@ SingleInstance::~SingleInstance() {
 bool SingleInstance::HandOverOrListen(std::function<void()> comeForward) {
   if (socketPath_.isEmpty()) return false;
   // Two starts at the same moment: the lock lets one of them listen before the other looks.
-  lock_.setStaleLockTime(0);
-  const bool locked = lock_.tryLock(kWaitMs);
-  if (AskRunningToComeForward()) return true;
+  // The system lets go of it when its holder ends, however it ends.
+  const int lock = Lock(socketPath_ + QStringLiteral(".lock"), kWaitMs);
+  if (AskRunningToComeForward()) {
+    if (lock >= 0) close(lock);
+    return true;
+  }
   comeForward_ = std::move(comeForward);
   if (Listen()) {
     listener_ = new QSocketNotifier(listening_, QSocketNotifier::Read);
     QObject::connect(listener_, &QSocketNotifier::activated, listener_, [this] { Accept(); });
   }
-  if (locked) lock_.unlock();
+  if (lock >= 0) close(lock);
   return false;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <map>
@@ -43,7 +42,6 @@ class SingleInstance {
   void Hang(int caller);
 
   QString socketPath_;
-  QLockFile lock_;
   int listening_ = -1;
   QSocketNotifier* listener_ = nullptr;
   struct Caller {
