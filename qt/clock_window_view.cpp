@@ -10,6 +10,7 @@
 
 #include "qt/mouse_button_qt.h"
 #include "qt/shown_in_front.h"
+#include "qt/x11_image_put.h"
 #include "qt/x11_window.h"
 #include "window/round_shape.h"
 
@@ -30,6 +31,10 @@ class ClockWidget final : public QWidget {
 
   void Detach() { view_ = nullptr; }
 
+  // Straight into the X window while one pixel of the canvas is one of the screen and the
+  // window's pixels are laid out as the canvas's; elsewhere through Qt's backing store.
+  QPaintEngine* paintEngine() const override { return putStraight_ ? nullptr : QWidget::paintEngine(); }
+
   // Manual move where no window manager takes the drag.
   bool manualMove = false;
   bool systemMove = false;
@@ -49,10 +54,16 @@ class ClockWidget final : public QWidget {
   }
 
  protected:
+  void showEvent(QShowEvent*) override { ChoosePaintPath(); }
+
   // A plain copy of the changed part of the screen image, in the backing store's format. Each
   // rectangle is clipped on its own: a clip of many rectangles would make Qt fill span by span,
   // on threads of its own.
   void paintEvent(QPaintEvent* event) override {
+    if (putStraight_) {
+      PutStraight(event->region());
+      return;
+    }
     QPainter painter(this);
     if (!view_ || !view_->canvas_) {
       painter.fillRect(rect(), Qt::black);
@@ -107,8 +118,33 @@ class ClockWidget final : public QWidget {
   }
 
  private:
+  void ChoosePaintPath() {
+    const auto window = static_cast<xcb_window_t>(winId());
+    if (!put_ || putWindow_ != window) {
+      put_ = X11ImagePut::ForWidget(*this);
+      putWindow_ = window;
+    }
+    putStraight_ = put_ && devicePixelRatioF() == 1;
+    setAttribute(Qt::WA_PaintOnScreen, putStraight_);
+  }
+
+  void PutStraight(const QRegion& region) {
+    if (devicePixelRatioF() != 1) {  // now on a scaled screen: Qt scales the next paint
+      ChoosePaintPath();
+      update();
+      return;
+    }
+    if (!view_ || !view_->canvas_) return;
+    FaceCanvas& canvas = *view_->canvas_;
+    canvas.PaintPending();
+    for (const QRect& r : region) put_->Put(canvas.Screen(), r);
+  }
+
   QtClockWindowView* view_;
   bool screensChangePending_ = false;
+  std::unique_ptr<X11ImagePut> put_;
+  xcb_window_t putWindow_ = XCB_WINDOW_NONE;
+  bool putStraight_ = false;
 };
 
 QtClockWindowView::QtClockWindowView()

@@ -61,12 +61,6 @@ wait_for "$patience" window_at "$id" 150 120 || fail "restarted at $(window_geom
 
 # The window shows what --render draws for the instant its hands were drawn, inside the disc.
 "$program/lunacron" --render "$work/render.png" --at "$started" 2>/dev/null
-differing_pixels() {
-  import -window "$id" "$work/window.png"
-  convert "$work/window.png" "$work/render.png" -compose difference -composite \
-    \( -size 120x120 xc:black -fill white -draw "circle 60,60 60,6" \) -compose multiply -composite \
-    -threshold 3% -format '%[fx:mean*w*h]' info:
-}
-shows_render() { local d; d=$(differing_pixels); [ "${d%.*}" -le 10 ]; }
-wait_for "$patience" shows_render || fail "$(differing_pixels) pixels of the disc differ from --render"
+wait_for "$patience" shows_render "$id" "$work/render.png" 3% ||
+  fail "$(pixels_unlike "$id" "$work/render.png" 3%) pixels of the disc differ from --render"
 echo "clock window: all checks passed"

@@ -67,11 +67,12 @@ window_manager_ready() {
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME | grep -q '"Openbox"'
 }
 
+# Starts a display of its own (of xvfb_depth bits, 24 unless set), with openbox unless --no-wm.
 start_desktop() {
   # Xvfb picks a free display itself and tells its number once it takes connections, so parallel
   # tests and other servers never share one. Without -noreset the server would reset each time its
   # last client leaves (after xdpyinfo, say), dropping or refusing whoever connects just then.
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "1024x768x${xvfb_depth:-24}" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   local xvfb=$!
   pids+=("$xvfb")
   wait_while_running "$xvfb" "$patience" grep -q '^[0-9][0-9]*$' "$work/display" ||
@@ -79,7 +80,7 @@ start_desktop() {
   export DISPLAY=":$(head -n 1 "$work/display")"
   wait_while_running "$xvfb" "$patience" xdpyinfo -display "$DISPLAY" || fail "Xvfb did not answer on $DISPLAY"
   export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" HOME="$work/home"
-  mkdir -m700 "$XDG_RUNTIME_DIR"
+  mkdir -p -m700 "$XDG_RUNTIME_DIR"
   mkdir -p "$XDG_CONFIG_HOME" "$HOME"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
   if [ "${1:-}" != "--no-wm" ]; then
@@ -180,6 +181,17 @@ clock_window() {
   fi
   mapped_window '^Lunacron$'
 }
+
+# How many pixels of a 120-pixel clock window's disc differ from a picture by more than a share
+# of the full scale in some colour: pixels_unlike ID PICTURE SHARE
+pixels_unlike() {
+  import -window "$1" "$work/window.png"
+  convert "$work/window.png" "$2" -compose difference -composite \
+    \( -size 120x120 xc:black -fill white -draw "circle 60,60 60,6" \) -compose multiply -composite \
+    -threshold "$3" -format '%[fx:mean*w*h]' info:
+}
+# The window shows the picture but for at most 10 pixels: shows_render ID PICTURE SHARE
+shows_render() { local d; d=$(pixels_unlike "$@"); [ "${d%.*}" -le 10 ]; }
 
 # Prints the id of a mapped window whose name matches the pattern, other than the excluded id.
 find_window() {
