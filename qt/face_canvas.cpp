@@ -1,20 +1,13 @@
 #include "qt/face_canvas.h"
 
-#include <QPainter>
+#include <cmath>
 #include <cstring>
 
+#include "clock/smooth_strokes.h"
 #include "qt/image_pixels.h"
 
 namespace lunacron {
 namespace {
-
-QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
-
-QPen CosmeticPen(Rgb colour, int width) {
-  QPen pen(ToQColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  pen.setCosmetic(true);
-  return pen;
-}
 
 // Copies the pixels of a rectangle between two Format_RGB32 images of one size.
 void CopyPixels(const QImage& from, QImage& to, const QRect& rect) {
@@ -82,38 +75,32 @@ void FaceCanvas::ClearToFaceLayer() {
 void FaceCanvas::SetPersistentDrawing(bool on) { persistent_ = on; }
 
 void FaceCanvas::DrawLine(Point from, Point to, Rgb colour, int penWidth) {
-  {
-    QPainter painter(&Target());
-    Prepare(painter, colour, penWidth);
-    painter.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
-  }
+  StrokeSegment(TargetRows(), ToPixels(from), ToPixels(to), penWidth, colour);
   Drawn(QRectF(QPointF(from.x, from.y), QPointF(to.x, to.y)), penWidth);
 }
 
 void FaceCanvas::DrawCircle(Point centre, double radius, Rgb outline, int penWidth, std::optional<Rgb> fill) {
-  {
-    QPainter painter(&Target());
-    Prepare(painter, outline, penWidth);
-    painter.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(QPointF(centre.x, centre.y), radius, radius);
-  }
+  // The scale is the same across and down: the radius is in pixels as a length along x.
+  const double pixels = radius * std::abs(toPixels_.m11());
+  if (fill) FillDisc(TargetRows(), ToPixels(centre), pixels, *fill);
+  StrokeCircle(TargetRows(), ToPixels(centre), pixels, penWidth, outline);
   Drawn(QRectF(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius), penWidth);
 }
 
 void FaceCanvas::DrawDot(Point at, Rgb colour, int penWidth) {
-  {
-    QPainter painter(&Target());
-    Prepare(painter, colour, penWidth);
-    painter.drawPoint(QPointF(at.x, at.y));
-  }
+  const Point centre = ToPixels(at);
+  StrokeSegment(TargetRows(), centre, centre, penWidth, colour);
   Drawn(QRectF(at.x, at.y, 0, 0), penWidth);
 }
 
-void FaceCanvas::Prepare(QPainter& painter, Rgb colour, int penWidth) const {
-  painter.setRenderHint(QPainter::Antialiasing);
-  // A whole device coordinate is the centre of its pixel, so a line at x = 120 lights column 120.
-  painter.setTransform(toPixels_ * QTransform::fromTranslate(0.5, 0.5));
-  painter.setPen(CosmeticPen(colour, penWidth));
+// A whole pixel coordinate is the centre of its pixel, so a line at x = 120 lights column 120.
+Point FaceCanvas::ToPixels(Point at) const {
+  // The scale is a scale and a shift: mapped as QTransform::map maps it, without its dispatch.
+  return {at.x * toPixels_.m11() + toPixels_.dx(), at.y * toPixels_.m22() + toPixels_.dy()};
+}
+
+PixelRows FaceCanvas::TargetRows() {
+  return {size_, size_, size_, persistent_ ? layerPixels_ : reinterpret_cast<QRgb*>(screen_.bits())};
 }
 
 void FaceCanvas::Drawn(const QRectF& extent, int penWidth) {
@@ -133,9 +120,7 @@ void FaceCanvas::Drawn(const QRectF& extent, int penWidth) {
 }
 
 void FaceCanvas::SetPixel(Point at, Rgb colour) {
-  // The scale is a scale and a shift: mapped as QTransform::map maps it, without its dispatch.
-  const double px = at.x * toPixels_.m11() + toPixels_.dx();
-  const double py = at.y * toPixels_.m22() + toPixels_.dy();
+  const auto [px, py] = ToPixels(at);
   // Inside the image, where cutting the fraction is the floor.
   if (!(px >= 0 && px < size_ && py >= 0 && py < size_)) return;
   const int x = static_cast<int>(px);

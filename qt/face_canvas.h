@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
 #include <QRect>
 #include <QTransform>
 #include <functional>
@@ -49,8 +48,8 @@ class FaceCanvas final : public FaceSurface {
   PixelRows WriteRows() override;
 
  private:
-  QImage& Target() { return persistent_ ? layer_ : screen_; }
-  void Prepare(QPainter& painter, Rgb colour, int penWidth) const;
+  Point ToPixels(Point at) const;
+  PixelRows TargetRows();
   // What a stroke touched, in pixels of the target, given its extent in user coordinates.
   void Drawn(const QRectF& extent, int penWidth);
   void LayerChanged();
