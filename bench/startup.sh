@@ -6,7 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export LUNACRON_EXE=${1:-$here/../build/test-release/program/lunacron}
-runs=${2:-9}
+runs=${2:-15}
 bench_bin=$(cd "$(dirname "$LUNACRON_EXE")/../bench" 2>/dev/null && pwd || true)
 baseline=${LUNACRON_BASELINE:-$bench_bin/lunacron_baseline_window}
 map_time=${LUNACRON_MAP_TIME:-$bench_bin/lunacron_map_time}
