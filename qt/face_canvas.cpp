@@ -95,7 +95,6 @@ void FaceCanvas::DrawDot(Point at, Rgb colour, int penWidth) {
 
 // A whole pixel coordinate is the centre of its pixel, so a line at x = 120 lights column 120.
 Point FaceCanvas::ToPixels(Point at) const {
-  // The scale is a scale and a shift: mapped as QTransform::map maps it, without its dispatch.
   return {at.x * toPixels_.m11() + toPixels_.dx(), at.y * toPixels_.m22() + toPixels_.dy()};
 }
 
@@ -120,7 +119,9 @@ void FaceCanvas::Drawn(const QRectF& extent, int penWidth) {
 }
 
 void FaceCanvas::SetPixel(Point at, Rgb colour) {
-  const auto [px, py] = ToPixels(at);
+  // The scale is a scale and a shift: mapped as QTransform::map maps it, without its dispatch.
+  const double px = at.x * toPixels_.m11() + toPixels_.dx();
+  const double py = at.y * toPixels_.m22() + toPixels_.dy();
   // Inside the image, where cutting the fraction is the floor.
   if (!(px >= 0 && px < size_ && py >= 0 && py < size_)) return;
   const int x = static_cast<int>(px);
