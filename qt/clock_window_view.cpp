@@ -56,9 +56,9 @@ class ClockWidget final : public QWidget {
  protected:
   void showEvent(QShowEvent*) override { ChoosePaintPath(); }
 
-  // A plain copy of the changed part of the screen image, in the backing store's format. Each
-  // rectangle is clipped on its own: a clip of many rectangles would make Qt fill span by span,
-  // on threads of its own.
+  // The changed part of the screen image, put straight into the window or, through Qt, a plain
+  // copy in the backing store's format. Each rectangle is clipped on its own: a clip of many
+  // rectangles would make Qt fill span by span, on threads of its own.
   void paintEvent(QPaintEvent* event) override {
     if (putStraight_) {
       PutStraight(event->region());
