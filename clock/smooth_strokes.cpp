@@ -14,9 +14,11 @@ double Coverage(double inside) { return std::clamp(inside + 0.5, 0.0, 1.0); }
 void Blend(std::uint32_t& word, Rgb colour, double coverage) {
   const auto a = static_cast<std::uint32_t>(coverage * 255 + 0.5);
   if (a == 0) return;
-  const auto mix = [a](std::uint32_t to, std::uint32_t from) { return (to * a + from * (255 - a) + 127) / 255; };
-  word = (word & 0xff000000u) | mix(colour.red, (word >> 16) & 0xff) << 16 | mix(colour.green, (word >> 8) & 0xff) << 8 |
-         mix(colour.blue, word & 0xff);
+  const auto mix = [a](std::uint32_t to, std::uint32_t from) {
+    return (to * a + from * (255 - a) + 127) / 255;
+  };
+  word = (word & 0xff000000u) | mix(colour.red, (word >> 16) & 0xff) << 16 |
+         mix(colour.green, (word >> 8) & 0xff) << 8 | mix(colour.blue, word & 0xff);
 }
 
 // The columns x with lo <= c + s * x <= hi, within [from, to].
@@ -75,7 +77,8 @@ void StrokeSegment(PixelRows target, Point a, Point b, double width, Rgb colour)
   const double length = Distance(dx, dy);
   if (length == 0) {
     Paint(
-        target, a.y - reach, a.y + reach, [&](int y, double& from, double& to) { DiscSpan(a, reach, y, from, to); },
+        target, a.y - reach, a.y + reach,
+        [&](int y, double& from, double& to) { DiscSpan(a, reach, y, from, to); },
         [&](int x, int y) { return half - Distance(x - a.x, y - a.y); }, colour);
     return;
   }

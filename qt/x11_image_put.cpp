@@ -19,8 +19,10 @@ constexpr std::size_t kPutImageHeaderBytes = 24;
 // The depth that holds the visual, and the visual itself; null when the screen has none such.
 const xcb_visualtype_t* FindVisual(const xcb_setup_t* setup, xcb_visualid_t id, std::uint8_t* depth) {
   for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens)) {
-    for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths)) {
-      for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+    for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem;
+         xcb_depth_next(&depths)) {
+      for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+           xcb_visualtype_next(&visuals)) {
         if (visuals.data->visual_id != id) continue;
         *depth = depths.data->depth;
         return visuals.data;
@@ -89,7 +91,8 @@ void X11ImagePut::Put(const QImage& image, const QRect& rect) {
   const auto width = static_cast<std::size_t>(r.width());
   const std::size_t rowBytes = width * 4;
   // Whole rows of the image lie one after the other; a narrower rectangle's are packed first.
-  const bool wholeRows = r.width() == image.width() && image.bytesPerLine() == static_cast<qsizetype>(rowBytes);
+  const bool wholeRows =
+      r.width() == image.width() && image.bytesPerLine() == static_cast<qsizetype>(rowBytes);
   const int rowsPerRequest =
       std::max(1, static_cast<int>((maxRequestBytes_ - kPutImageHeaderBytes) / rowBytes));
   for (int top = r.top(); top <= r.bottom(); top += rowsPerRequest) {
@@ -105,7 +108,8 @@ void X11ImagePut::Put(const QImage& image, const QRect& rect) {
     }
     xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, static_cast<std::uint16_t>(r.width()),
                   static_cast<std::uint16_t>(rows), static_cast<std::int16_t>(r.left()),
-                  static_cast<std::int16_t>(top), 0, depth_, static_cast<std::uint32_t>(rowBytes * rows), data);
+                  static_cast<std::int16_t>(top), 0, depth_, static_cast<std::uint32_t>(rowBytes * rows),
+                  data);
   }
   xcb_flush(connection_);
 }

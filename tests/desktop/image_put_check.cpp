@@ -24,7 +24,8 @@ using Reply = std::unique_ptr<T, decltype(&std::free)>;
 QImage Pattern(int seed) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) image.setPixel(x, y, qRgb((x * 7 + seed) & 255, (y * 5 + seed) & 255, (x + y) & 255));
+    for (int x = 0; x < kWidth; ++x)
+      image.setPixel(x, y, qRgb((x * 7 + seed) & 255, (y * 5 + seed) & 255, (x + y) & 255));
   }
   return image;
 }
@@ -48,10 +49,11 @@ xcb_window_t ShownWindow(xcb_connection_t* connection) {
 // The window's pixel at x, y as 0xRRGGBB, read back from the server.
 std::uint32_t ShownPixel(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
   Reply<xcb_get_image_reply_t> reply(
-      xcb_get_image_reply(connection,
-                          xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x),
-                                        static_cast<std::int16_t>(y), 1, 1, ~0u),
-                          nullptr),
+      xcb_get_image_reply(
+          connection,
+          xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x),
+                        static_cast<std::int16_t>(y), 1, 1, ~0u),
+          nullptr),
       &std::free);
   if (!reply || xcb_get_image_data_length(reply.get()) < 4) return ~0u;
   std::uint32_t pixel;
@@ -68,9 +70,13 @@ int main(int argc, char* argv[]) {
   const xcb_window_t window = ShownWindow(connection);
   if (window == XCB_WINDOW_NONE) return 2;
   std::unique_ptr<lunacron::X11ImagePut> put = lunacron::X11ImagePut::ForWindow(connection, window);
-  if (refused || !put) {
-    std::printf(put ? "pixels put on a display laid out otherwise\n" : refused ? "refused\n" : "no put on this display\n");
-    return (refused && !put) ? 0 : 1;
+  if (refused) {
+    std::printf(put ? "pixels put on a display laid out otherwise\n" : "refused\n");
+    return put ? 1 : 0;
+  }
+  if (!put) {
+    std::printf("no put on this display\n");
+    return 1;
   }
   const QImage whole = Pattern(0);
   const QImage other = Pattern(100);

@@ -22,7 +22,7 @@ struct Picture {
   static constexpr std::uint32_t kGuard = 0x12345678;
   static constexpr std::uint32_t kBlackWord = 0xff000000;
 
-  PixelWords words{kBuffer, kBuffer, std::vector<std::uint32_t>(kBuffer * kBuffer, kGuard)};
+  PixelWords words{kBuffer, kBuffer, std::vector<std::uint32_t>(kBuffer* kBuffer, kGuard)};
 
   Picture() {
     for (int y = 0; y < kSize; ++y) {
@@ -76,11 +76,21 @@ std::vector<AreaCase> AreaCases() {
                        24 * width + kPi * width * width / 4, width < 2 ? kThinTolerance : kWideTolerance});
     }
   }
-  cases.push_back({"dot 4 px", [](PixelRows rows) { StrokeSegment(rows, {20.3, 19.6}, {20.3, 19.6}, 4, kWhite); },
+  cases.push_back({"dot 4 px",
+                   [](PixelRows rows) {
+                     StrokeSegment(rows, {20.3, 19.6}, {20.3, 19.6}, 4, kWhite);
+                   },
                    kPi * 4, kWideTolerance});
   cases.push_back({"ring of radius 10, 3 px",
-                   [](PixelRows rows) { StrokeCircle(rows, {19.5, 20.25}, 10, 3, kWhite); }, 2 * kPi * 10 * 3, kWideTolerance});
-  cases.push_back({"disc of radius 7", [](PixelRows rows) { FillDisc(rows, {20.1, 19.8}, 7, kWhite); }, kPi * 49, kWideTolerance});
+                   [](PixelRows rows) {
+                     StrokeCircle(rows, {19.5, 20.25}, 10, 3, kWhite);
+                   },
+                   2 * kPi * 10 * 3, kWideTolerance});
+  cases.push_back({"disc of radius 7",
+                   [](PixelRows rows) {
+                     FillDisc(rows, {20.1, 19.8}, 7, kWhite);
+                   },
+                   kPi * 49, kWideTolerance});
   return cases;
 }
 
@@ -120,12 +130,24 @@ TEST(SmoothStrokes, ColoursMixByCoverageAndTheTopByteStays) {
 
 TEST(SmoothStrokes, ShapesAcrossOrBeyondTheEdgesWriteOnlyInsideThePicture) {
   const std::vector<std::function<void(PixelRows)>> draws = {
-      [](PixelRows r) { StrokeSegment(r, {-15, -5}, {55, 47}, 8, kWhite); },
-      [](PixelRows r) { StrokeSegment(r, {-30, 20}, {-5, 20}, 8, kWhite); },
-      [](PixelRows r) { StrokeSegment(r, {20, -9}, {20, 60}, 1, kWhite); },
-      [](PixelRows r) { StrokeCircle(r, {20, 20}, 30, 3, kWhite); },
-      [](PixelRows r) { StrokeCircle(r, {-2, 41}, 5, 4, kWhite); },
-      [](PixelRows r) { FillDisc(r, {45, -3}, 9, kWhite); },
+      [](PixelRows r) {
+        StrokeSegment(r, {-15, -5}, {55, 47}, 8, kWhite);
+      },
+      [](PixelRows r) {
+        StrokeSegment(r, {-30, 20}, {-5, 20}, 8, kWhite);
+      },
+      [](PixelRows r) {
+        StrokeSegment(r, {20, -9}, {20, 60}, 1, kWhite);
+      },
+      [](PixelRows r) {
+        StrokeCircle(r, {20, 20}, 30, 3, kWhite);
+      },
+      [](PixelRows r) {
+        StrokeCircle(r, {-2, 41}, 5, 4, kWhite);
+      },
+      [](PixelRows r) {
+        FillDisc(r, {45, -3}, 9, kWhite);
+      },
   };
   for (std::size_t i = 0; i < draws.size(); ++i) {
     Picture picture;
